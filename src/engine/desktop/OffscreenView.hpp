@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+struct Bitmap;
+
+// Draws the game with no display. There is one at a time.
+class OffscreenView {
+public:
+    // Throws a `FatalError` when there is no way to draw.
+    OffscreenView();
+    ~OffscreenView();
+
+    // Draws the current scene at the screen's size, and returns when the picture is complete.
+    void Draw();
+    // Both give what was last drawn.
+    Bitmap Pixels() const;
+    // Throws a `std::runtime_error` when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
