@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/ui/UiElement.hpp"
+
+enum class CanvasSpace { Overlay, World };
+ENUM_NAMES(CanvasSpace, Overlay, World)
+
+// The root of a tree of interface objects. An overlay canvas covers the screen, and its world space is screen
+// pixels. A world canvas stands in the scene, is seen through the cameras and never takes the pointer.
+// A canvas inside another keeps its rectangle and only brings its own sorting order.
+class Canvas final : public UiElement {
+public:
+    // Higher draws later. Among equals, the one enabled last is on top.
+    int sortingOrder = 0;
+
+    bool IsOverlay() const { return space == CanvasSpace::Overlay; }
+    // A system canvas is above all others, and alone takes the pointer while an overlay pauses the application.
+    bool IsSystem() const { return system; }
+    void SetSystem(bool value) { system = value; }
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    // Brings an outermost overlay canvas to the screen's size.
+    void FitToScreen();
+
+    static LiveList<Canvas>& Enabled(CanvasSpace space);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    CanvasSpace space = CanvasSpace::Overlay;
+    bool system = false;
+
+    LiveLink link;
+
+    FIELDS(Canvas, Component, space, sortingOrder, system)
+};
+
+// Scales the overlay canvas on its object so that it keeps a reference size. Without one, a unit is a pixel.
+class CanvasScaler final : public Component {
+public:
+    // 0 keeps the reference width, 1 the reference height.
+    float Match() const { return match; }
+    void SetMatch(float value);
+    float ScaleFactor() const;
+
+    void OnCreated() override;
+    void Validate() const override;
+
+private:
+    Vec2 referenceSize{1080, 1920};
+    float match = 0;
+
+    FIELDS(CanvasScaler, Component, referenceSize, match)
+};
+
+// Fades or switches off everything on and below its object.
+class CanvasGroup final : public UiElement {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksPointer = true;
+
+    void Adjust(UiScope& scope) const override;
+
+    FIELDS(CanvasGroup, Component, alpha, interactable, blocksPointer)
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/Pointer.hpp"
+
+class UiRect;
+
+// Shows, clipped to its rectangle, a part of a larger child that is dragged, flung or moved by the wheel.
+// It runs on real time.
+class ScrollView final : public Control {
+public:
+    UiRect& Content() const { return *content; }
+    // How far the content is scrolled from its top, or from its left when horizontal. The setter clamps.
+    float Offset() const;
+    void SetOffset(float offset);
+    float MaxOffset() const;
+    // Scrolls just far enough to show a rectangle of the content.
+    void Reveal(const UiRect& item);
+
+    void OnFrame() override;
+    void OnDisabled() override;
+    void OnPointerDown(const PointerEvent&) override { velocity = 0; }
+    bool TakesDrags() const override { return IsInteractable(); }
+    void OnDragBegin(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnDragEnd() override { dragging = false; }
+    void OnWheel(float notches) override;
+    void Adjust(UiScope& scope) const override;
+    void Validate() const override;
+
+private:
+    // A distance in the view's space, measured the way the offset grows.
+    float Along(Vec2 distance) const { return horizontal ? -distance.x : distance.y; }
+    UiRect& View() const;
+
+    Ref<UiRect> content;
+    bool horizontal = false;
+
+    float dragPoint = 0;
+    float velocity = 0;
+    bool dragging = false;
+
+    FIELDS(ScrollView, Control, content, horizontal)
+};
