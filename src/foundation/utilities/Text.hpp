@@ -1,0 +1,27 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Empty unless the whole text is one decimal number that fits.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number number{};
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (error != std::errc{} || end != last) return std::nullopt;
+    return number;
+}
+
+// UTF-8 in and out.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+namespace StringExtensions {
+// Drops every digit and every "-".
+std::string TrimNumber(std::string text);
+// `pattern` is a regular expression.
+std::string ReplaceIgnoreCase(const std::string& text, const std::string& pattern, const std::string& replacement);
+} // namespace StringExtensions
