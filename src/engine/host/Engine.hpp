@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/Sounds.hpp"
+
 class PreferenceStore;
 
 struct EngineOptions {
@@ -18,6 +20,7 @@ struct EngineOptions {
     double unixSeconds = 1'750'000'000;
     // Background work answers in the same frame on every run; see `Worker::SetLockstep`.
     bool repeatable = true;
+    SoundOutput sound = SoundOutput::None;
 };
 
 // The running engine, with no window of its own; there is one at a time. A host feeds it input and time.
