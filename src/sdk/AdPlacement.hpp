@@ -1,0 +1,4 @@
+#pragma once
+
+enum class AdSize { Banner, MediumRectangle };
+enum class AdPosition { Top, Bottom };
