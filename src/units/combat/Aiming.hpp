@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/content/Fields.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/scene/Routine.hpp"
+
+class SceneObject;
+class Unit;
+
+// Turns a unit's turret (yaw) and barrel (pitch), and knows whether they point well enough to fire.
+class Aiming {
+public:
+    struct Goal {
+        Vec3 point;
+        float elevation = 0; // the launch pitch of the unit's shot
+    };
+
+    void SetUp();
+    bool HasTurretPivot() const { return static_cast<bool>(turretPivot); }
+    bool HasBarrelPivot() const { return static_cast<bool>(barrelPivot); }
+    bool IsAimed() const { return aimed; }
+    // A turret that snaps, or has no pivot, is always aimed.
+    void SetAim(bool flag) { aimed = flag || snapAiming || !turretPivot; }
+
+    // Needs a turret pivot. It touches nothing but this record and its pivots, so a batch job may call it.
+    void TurnTowards(const Goal& goal, float deltaTime);
+
+    // Whether the pivots have left their rest and are not on their way back.
+    bool NeedsReset() const { return turretShifted && !resetingAim && turretPivot; }
+    // Turns the pivots back to their rest until `unit` has a target again.
+    Routine ResetAim(Ref<Unit> unit);
+
+    Ref<SceneObject> turretPivot;
+    Ref<SceneObject> barrelPivot;
+    bool aimInXAxis = true;
+    bool snapAiming = true;
+    float aimSpeed = 20;
+
+private:
+    Quat turretDefaultRot;
+    Quat barrelDefaultRot;
+    bool aimed = false;
+    bool turretShifted = false;
+    bool resetingAim = false;
+
+    RECORD_FIELDS(Aiming, turretPivot, barrelPivot, aimInXAxis, snapAiming, aimSpeed)
+};

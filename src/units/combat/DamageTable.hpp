@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+struct ArmorType;
+struct DamageType;
+
+// How well each damage type does against each armour type. The table is loaded at its first use.
+namespace DamageTable {
+void Init();
+// Negative ids count as 0; outside the table the factor is 1.
+float GetModifier(int armorID, int dmgID);
+const std::vector<ArmorType>& GetAllArmorType();
+const std::vector<DamageType>& GetAllDamageType();
+} // namespace DamageTable

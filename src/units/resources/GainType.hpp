@@ -1,0 +1,4 @@
+#pragma once
+
+// Where resources come from, which decides the perk bonus that they get.
+enum class GainType { Generic, CreepKilled, WaveCleared, RscTower };
