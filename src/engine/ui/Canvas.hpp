@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Drawable.hpp"
 #include "engine/ui/UiElement.hpp"
 
 enum class CanvasSpace { Overlay, World };
@@ -8,32 +9,37 @@ ENUM_NAMES(CanvasSpace, Overlay, World)
 // The root of a tree of interface objects. An overlay canvas covers the screen, and its world space is screen
 // pixels. A world canvas stands in the scene, is seen through the cameras and never takes the pointer.
 // A canvas inside another keeps its rectangle and only brings its own sorting order.
-class Canvas final : public UiElement {
+class Canvas final : public Drawable {
 public:
-    // Higher draws later. Among equals, the one enabled last is on top.
-    int sortingOrder = 0;
-
-    bool IsOverlay() const { return space == CanvasSpace::Overlay; }
+    bool IsOverlay() const override { return space == CanvasSpace::Overlay; }
     // A system canvas is above all others, and alone takes the pointer while an overlay pauses the application.
     bool IsSystem() const { return system; }
-    void SetSystem(bool value) { system = value; }
+    void MakeSystem();
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
     // Brings an outermost overlay canvas to the screen's size.
     void FitToScreen();
+    // For the frame loop: refits the canvases after the screen has changed its size.
+    static void FollowScreen();
 
-    static LiveList<Canvas>& Enabled(CanvasSpace space);
+    // The topmost of its objects that stops the pointer at a screen point, or null.
+    SceneObject* HitTest(Vec2 screenPoint) const;
+
+    // The running ones, in the order they were enabled.
+    static LiveList<Canvas>& Overlays();
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void Draw(DrawList& list, const Viewpoint& view) override;
 
 private:
     CanvasSpace space = CanvasSpace::Overlay;
     bool system = false;
 
     LiveLink link;
+    Vec2 fittedScreen;
 
-    FIELDS(Canvas, Component, space, sortingOrder, system)
+    FIELDS(Canvas, Drawable, space, system)
 };
 
 // Scales the overlay canvas on its object so that it keeps a reference size. Without one, a unit is a pixel.
@@ -44,7 +50,6 @@ public:
     void SetMatch(float value);
     float ScaleFactor() const;
 
-    void OnCreated() override;
     void Validate() const override;
 
 private:

@@ -24,6 +24,8 @@ public:
 protected:
     virtual void Arrange(UiRect& rect) = 0;
     void ArrangeLine(UiRect& rect, int axis) const;
+    // The bottom left corner of something of that size, aligned inside the padding.
+    Vec2 Aligned(const UiRect& rect, Vec2 size) const;
 
 private:
     LiveLink link;

@@ -3,22 +3,21 @@
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 
-class Canvas;
+class DrawList;
 class Sprite;
-class UiPainter;
 
 // What holds for one object of a canvas and, unless changed again, for everything below it.
 struct UiScope {
-    const Canvas* canvas = nullptr;
     Mat4 toWorld{1};
     // The nearest rectangle at or above the object. An object without one of its own fills it.
     Rect bounds;
-    // In screen pixels.
-    Rect clip{Vec2(-Infinity), Vec2(Infinity)};
     Color tint;
     // Replaces the sprite of an image on this object alone.
     const Sprite* sprite = nullptr;
+    // To `bounds`, from this object down.
+    bool clips = false;
     bool blocksPointer = true;
+    // False on the walk that looks for what is under the pointer.
     bool drawing = false;
 };
 
@@ -28,7 +27,7 @@ class UiElement : public Component {
 public:
     // Runs for all of an object's enabled elements before any of them is painted.
     virtual void Adjust(UiScope& /*scope*/) const {}
-    virtual void Paint(UiPainter& /*painter*/, const UiScope& /*scope*/) const {}
+    virtual void Paint(DrawList& /*list*/, const UiScope& /*scope*/) const {}
     // Whether the object's rectangle stops the pointer.
     virtual bool BlocksPointer() const { return false; }
 };

@@ -56,6 +56,8 @@ public:
     void SetPivot(Vec2 value);
     void SetAnchors(Vec2 min, Vec2 max);
 
+    // The bounds of the nearest rectangle at or above an object; empty when there is none.
+    static Rect BoundsAt(const SceneObject* object);
     // In its own space, whose origin is the pivot.
     Rect Bounds() const;
     // Bottom left, top left, top right, bottom right. On an overlay canvas, world space is screen pixels.
@@ -71,7 +73,6 @@ public:
 
 private:
     Rect Span() const;
-    Rect ParentBounds() const;
     void Place() const;
     void PlaceIn(const Rect& parent) const;
     static void PlaceChildren(const SceneObject& object, const Rect& bounds);

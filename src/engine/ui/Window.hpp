@@ -7,8 +7,10 @@
 // The controller on the root of a template that `Windows::Open` shows.
 class Window : public Component {
 public:
-    // Each time the window is opened, before it shows.
+    // At every request to open the window, before it is next drawn.
     virtual void OnPropertiesSet() {}
+
+    FIELDS(Window, Component)
 };
 
 // Windows live on a canvas of their own above the game's, until the scene ends. They fade on real time.

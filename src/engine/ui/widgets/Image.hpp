@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/ui/UiElement.hpp"
 
 class Camera;
@@ -10,24 +8,21 @@ class Camera;
 enum class Fill { None, Rightwards, Leftwards, Upwards, Downwards, Clockwise, Anticlockwise };
 ENUM_NAMES(Fill, None, Rightwards, Leftwards, Upwards, Downwards, Clockwise, Anticlockwise)
 
-// A sprite, or with none a plain colour, over its rectangle.
+// A sprite, or with none a plain colour, over its rectangle. A sprite that has a border is sliced, unless it keeps
+// its aspect or is filled by turning.
 class Image final : public Graphic {
 public:
     Ref<Sprite> sprite;
-    // The sprite's rim, in its own units, that keeps its size while the middle stretches: left, bottom, right, top.
-    // One number serves for all four, two for the sides and the ends.
-    std::vector<float> slice;
-    // Canvas units per sprite unit of the rim.
+    // Canvas units per pixel of the border.
     float sliceScale = 1;
     bool keepAspect = false;
     Fill fill = Fill::None;
     // Counts as clamped to [0, 1].
     float fillAmount = 1;
 
-    void Paint(UiPainter& painter, const UiScope& scope) const override;
-    void Validate() const override;
+    void Paint(DrawList& list, const UiScope& scope) const override;
 
-    FIELDS(Image, Graphic, sprite, slice, sliceScale, keepAspect, fill, fillAmount)
+    FIELDS(Image, Graphic, sprite, sliceScale, keepAspect, fill, fillAmount)
 };
 
 // What a camera sees, over its rectangle.
@@ -35,7 +30,7 @@ class CameraImage final : public Graphic {
 public:
     Ref<Camera> camera;
 
-    void Paint(UiPainter& painter, const UiScope& scope) const override;
+    void Paint(DrawList& list, const UiScope& scope) const override;
 
     FIELDS(CameraImage, Graphic, camera)
 };

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/render/text/TextLayout.hpp"
 #include "engine/ui/UiRect.hpp"
-
-class TextLayout;
 
 // Text in its rectangle. It knows the tags <color=#rrggbbaa>, <b> and <i>, in either case, and their closing forms.
 // Unlike other graphics it lets the pointer through unless told otherwise.
@@ -16,7 +15,7 @@ public:
     Anchor align = Anchor::Centre;
     // Width in canvas units.
     float outline = 0;
-    Color outlineColor{0.13f, 0.18f, 0.29f};
+    Color outlineColor{0.122f, 0.106f, 0.239f};
     // How far a copy in the outline's colour is dropped below the text.
     float shadow = 0;
     float lineSpacing = 1;
@@ -25,9 +24,10 @@ public:
     // Makes text that would not fit the rectangle smaller.
     bool shrink = false;
     bool tags = true;
+    // A bar after the last character, for input fields.
+    bool caret = false;
 
-    Label();
-    ~Label() override;
+    Label() { blocksPointer = false; }
 
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
@@ -35,17 +35,23 @@ public:
     Vec2 PreferredSize() const;
 
     void OnEnabled() override;
-    void Paint(UiPainter& painter, const UiScope& scope) const override;
+    void Paint(DrawList& list, const UiScope& scope) const override;
 
 private:
-    const TextLayout& LaidOut(float width) const;
+    struct Typeset {
+        TextStyle style;
+        Rect box;
+        TextLayout layout;
+    };
+
+    TextStyle Style() const;
     void FitRect();
 
     std::string text;
     // Keeps the rectangle at the preferred size; with `wrap`, only its height.
     bool fit = false;
 
-    mutable std::unique_ptr<TextLayout> layout;
+    mutable std::optional<Typeset> typeset;
 
     FIELDS(Label, Graphic, text, fontSize, align, outline, outlineColor, shadow, lineSpacing, wrap, shrink, tags, fit)
 };

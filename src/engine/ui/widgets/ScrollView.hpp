@@ -18,7 +18,6 @@ public:
 
     void OnFrame() override;
     void OnDisabled() override;
-    void OnPointerDown(const PointerEvent&) override { velocity = 0; }
     bool TakesDrags() const override { return IsInteractable(); }
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -30,12 +29,13 @@ public:
 private:
     // A distance in the view's space, measured the way the offset grows.
     float Along(Vec2 distance) const { return horizontal ? -distance.x : distance.y; }
-    UiRect& View() const;
+    Rect View() const;
 
     Ref<UiRect> content;
     bool horizontal = false;
 
     float dragPoint = 0;
+    float dragged = 0; // in this frame
     float velocity = 0;
     bool dragging = false;
 

@@ -19,7 +19,7 @@ public:
     float Value() const { return value; }
     void SetValue(float newValue);
 
-    void OnEnabled() override;
+    void OnEnabled() override { ShowValue(); }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     bool TakesDrags() const override { return IsInteractable(); }
     void OnDrag(const PointerEvent& event) override;

@@ -1,0 +1,153 @@
+#include "engine/ui/Canvas.hpp"
+
+#include <cmath>
+
+#include <glm/matrix.hpp>
+
+#include "engine/core/Errors.hpp"
+#include "engine/core/ProcessWide.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/ui/UiRect.hpp"
+
+namespace {
+
+constexpr int SystemSortingOrder = 30000;
+
+auto& overlays = ProcessWide<LiveList<Canvas>>();
+
+template <class Visit>
+void ForEachElement(const SceneObject& object, Visit visit) {
+    for (const auto& component : object.Components()) {
+        const auto* element = dynamic_cast<const UiElement*>(component.get());
+        if (element && element->IsEnabled()) visit(*element);
+    }
+}
+
+UiScope Enter(const SceneObject& object, UiScope scope) {
+    scope.toWorld *= object.LocalMatrix();
+    scope.sprite = nullptr;
+    scope.clips = false;
+    ForEachElement(object, [&](const UiElement& element) { element.Adjust(scope); });
+    return scope;
+}
+
+// Canvas groups above a canvas count for it too.
+UiScope ScopeAbove(const SceneObject& object, bool drawing) {
+    const SceneObject* parent = object.Parent();
+    return parent ? Enter(*parent, ScopeAbove(*parent, drawing)) : UiScope{.drawing = drawing};
+}
+
+// An inner canvas does its own walks.
+bool IsWalked(const SceneObject& child) {
+    return child.IsActiveSelf() && !child.Get<Canvas>();
+}
+
+void DrawTree(const SceneObject& object, const UiScope& above, DrawList& list) {
+    const UiScope scope = Enter(object, above);
+    if (scope.tint.a <= 0) return;
+    list.SetTransform(scope.toWorld);
+    if (scope.clips) list.PushClip(scope.bounds);
+    ForEachElement(object, [&](const UiElement& element) { element.Paint(list, scope); });
+    for (const SceneObject* child : object.Children()) {
+        if (IsWalked(*child)) DrawTree(*child, scope, list);
+    }
+    if (scope.clips) list.PopClip();
+}
+
+bool Covers(const UiScope& scope, Vec2 screenPoint) {
+    const glm::mat2 axes(scope.toWorld);
+    if (glm::determinant(axes) == 0) return false;
+    return scope.bounds.Contains(glm::inverse(axes) * (screenPoint - Vec2(scope.toWorld[3])));
+}
+
+SceneObject* HitTree(SceneObject& object, const UiScope& above, Vec2 screenPoint) {
+    const UiScope scope = Enter(object, above);
+    if (!scope.blocksPointer) return nullptr;
+    const bool covers = Covers(scope, screenPoint);
+    if (scope.clips && !covers) return nullptr;
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        if (!IsWalked(object.Child(i))) continue;
+        if (SceneObject* hit = HitTree(object.Child(i), scope, screenPoint)) return hit;
+    }
+    bool blocks = false;
+    if (covers) ForEachElement(object, [&](const UiElement& element) { blocks |= element.BlocksPointer(); });
+    return blocks ? &object : nullptr;
+}
+
+} // namespace
+
+void Canvas::MakeSystem() {
+    system = true;
+    if (sortingOrder < SystemSortingOrder / 2) sortingOrder += SystemSortingOrder;
+}
+
+float Canvas::ScaleFactor() const {
+    return Owner().WorldScale().x;
+}
+
+void Canvas::FitToScreen() {
+    if (!IsOverlay()) return;
+    fittedScreen = Screen::Size();
+    SceneObject& object = Owner();
+    if (object.Parent() && object.Parent()->GetInParents<Canvas>()) return;
+
+    const auto* scaler = object.Get<CanvasScaler>();
+    const float scale = scaler ? scaler->ScaleFactor() : 1;
+    UiRect::Of(object).SetSize(fittedScreen / scale);
+    object.SetLocalScale(scale);
+    object.SetPosition({fittedScreen / 2.f, 0});
+}
+
+void Canvas::FollowScreen() {
+    overlays.ForEach([screen = Screen::Size()](Canvas& canvas) {
+        if (canvas.fittedScreen != screen) canvas.FitToScreen();
+    });
+}
+
+SceneObject* Canvas::HitTest(Vec2 screenPoint) const {
+    return HitTree(Owner(), ScopeAbove(Owner(), false), screenPoint);
+}
+
+LiveList<Canvas>& Canvas::Overlays() {
+    return overlays;
+}
+
+void Canvas::OnEnabled() {
+    if (system) MakeSystem();
+    Drawable::OnEnabled();
+    if (IsOverlay()) overlays.Add(*this, link);
+    FitToScreen();
+}
+
+void Canvas::OnDisabled() {
+    Drawable::OnDisabled();
+    overlays.Remove(link);
+}
+
+void Canvas::Draw(DrawList& list, const Viewpoint&) {
+    // Most health bars are hidden most of the time.
+    const auto isShown = [](const SceneObject* child) { return child->IsActiveSelf(); };
+    if (std::ranges::none_of(Owner().Children(), isShown) && !Owner().Get<Graphic>()) return;
+    DrawTree(Owner(), ScopeAbove(Owner(), true), list);
+}
+
+void CanvasScaler::SetMatch(float value) {
+    match = value;
+    if (auto* canvas = Owner().Get<Canvas>()) canvas->FitToScreen();
+}
+
+float CanvasScaler::ScaleFactor() const {
+    const Vec2 ratio = Screen::Size() / referenceSize;
+    return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+}
+
+void CanvasScaler::Validate() const {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0) throw ContentError("referenceSize must be positive");
+}
+
+void CanvasGroup::Adjust(UiScope& scope) const {
+    scope.tint.a *= Clamp01(alpha);
+    scope.blocksPointer &= blocksPointer;
+}
