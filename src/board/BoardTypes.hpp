@@ -1,0 +1,4 @@
+#pragma once
+
+// The whole battle layer.
+void RegisterBoardTypes();
