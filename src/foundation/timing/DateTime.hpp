@@ -15,7 +15,7 @@ struct DateTime {
     static DateTime Now();
     static DateTime FromUnix(std::int64_t unixSeconds);
     // Throws `std::out_of_range` unless it is valid.
-    const DateTime& Checked() const;
+    DateTime Checked() const;
 
     // A moment that exists, in the years 1 to 9999.
     bool IsValid() const;

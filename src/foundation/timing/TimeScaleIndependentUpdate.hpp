@@ -9,7 +9,7 @@ public:
     float DeltaTime() const { return deltaTime; }
     Routine TimeScaleIndependentWaitForSeconds(float seconds) const;
 
-    void OnCreated() override;
+    void OnEnabled() override;
     void OnFrame() override;
 
 private:

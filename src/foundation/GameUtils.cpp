@@ -1,0 +1,55 @@
+#include "foundation/GameUtils.hpp"
+
+#include <string>
+
+#include "engine/core/Application.hpp"
+#include "engine/device/Screen.hpp"
+#include "foundation/utilities/Text.hpp"
+
+namespace GameUtils {
+namespace {
+float ScreenRatio() {
+    return Screen::Size().y / Screen::Size().x;
+}
+} // namespace
+
+void UpdateResolution() {
+    const float ratio = ScreenRatio();
+    const bool wide = ratio < 1.77777f;
+    width = wide ? 1920 / ratio : 1080;
+    heigh = wide ? 1920 : ratio * 1080;
+}
+
+float RoundedAspect() {
+    return static_cast<float>(std::nearbyint(static_cast<double>(ScreenRatio()) * 100) / 100);
+}
+
+int GetSegmentId(int segmentId) {
+    return GetSegmentId(segmentId, Application::Version());
+}
+
+int GetSegmentId(int segmentId, std::string_view version) {
+    std::string digits(version);
+    std::erase(digits, '.');
+    return segmentId + 10 * ParseNumber<int>(digits).value_or(0);
+}
+
+float WrapAngle(float angle) {
+    const float rest = std::fmod(angle, 360.f);
+    return rest > 180 ? rest - 360 : rest;
+}
+
+SceneObject* GetObjectByName(SceneObject& object, std::string_view name) {
+    return object.Name() == name ? &object : GetChildByName(object, name);
+}
+
+SceneObject* GetChildByName(const SceneObject& object, std::string_view name) {
+    for (SceneObject* child : object.Children()) {
+        if (child->Name() == name) return child;
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (SceneObject* found = GetChildByName(*child, name)) return found;
+    }
+    return nullptr;
+}
+} // namespace GameUtils

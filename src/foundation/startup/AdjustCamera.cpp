@@ -1,0 +1,58 @@
+#include "foundation/startup/AdjustCamera.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/core/Log.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "foundation/GameUtils.hpp"
+
+namespace {
+struct Pose {
+    Vec3 position;
+    Vec3 rotation;
+};
+
+struct Fit {
+    float ratio;
+    float orthographicSize;
+    std::optional<Pose> pose;
+};
+
+constexpr float OtherSize = 5.11f;
+
+constexpr std::array<Fit, 12> Fits{{
+    {1.25f, 4.22f},
+    {1.33f, 4.44f, Pose{{4.58f, 3.8f, 1.79f}, {47.71f, -147.814f, 0}}},
+    {1.44f, 5.11f, Pose{{4.58f, 4.8f, 1.79f}, {51.519f, -147.814f, 0}}},
+    {1.5f, 4.88f},
+    {1.6f, 5.11f},
+    {1.67f, 5.55f},
+    {1.77f, 5.11f, Pose{{4.58f, 4.4f, 1.79f}, {51.519f, -147.814f, 0}}},
+    {1.78f, 5.5f, Pose{{9.5f, 17, 8}, {55, -142.5f, 0}}},
+    {2.0f, 5.99f},
+    {2.06f, 6.66f},
+    {2.16f, 7.22f},
+    {2.17f, 7.22f},
+}};
+} // namespace
+
+void AdjustCamera::Validate() const {
+    if (!Owner().Get<Camera>()) throw ContentError("needs a Camera on its object");
+}
+
+void AdjustCamera::OnCreated() {
+    aspect = GameUtils::RoundedAspect();
+    LogInfo("Height: {}, Width: {}, Aspect : {}", Screen::Height(), Screen::Width(), aspect);
+
+    const auto row = std::ranges::find(Fits, aspect, &Fit::ratio);
+    const Fit fit = row == Fits.end() ? Fit{aspect, OtherSize} : *row;
+    Owner().Get<Camera>()->orthographicSize = fit.orthographicSize;
+    if (fit.pose) {
+        Owner().SetLocalPosition(fit.pose->position);
+        Owner().SetLocalRotation(Euler(fit.pose->rotation));
+    }
+}

@@ -1,0 +1,19 @@
+#include "foundation/timing/TimeScaleIndependentUpdate.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Time.hpp"
+
+Routine TimeScaleIndependentUpdate::TimeScaleIndependentWaitForSeconds(float seconds) const {
+    for (float elapsed = 0; elapsed < seconds; elapsed += deltaTime) co_await NextFrame();
+}
+
+// Time spent switched off does not count, or an effect shown again would skip its whole length.
+void TimeScaleIndependentUpdate::OnEnabled() {
+    previousTimeSinceStartup = Time::RealNow();
+}
+
+void TimeScaleIndependentUpdate::OnFrame() {
+    deltaTime = std::max(0.f, static_cast<float>(Time::RealNow() - previousTimeSinceStartup));
+    previousTimeSinceStartup = Time::RealNow();
+}
