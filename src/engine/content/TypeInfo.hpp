@@ -20,9 +20,11 @@ struct TypeInfo {
     const std::type_info& type;
     std::unique_ptr<Object> (*create)();
     unsigned hooks = 0;
-    // Both are null until the type is registered.
+    // These are null until the type is registered.
     void (*read)(const Json& from, Object& to, Reader& reader) = nullptr;
     void (*copy)(const Object& from, Object& to, const InstanceMap& instances) = nullptr;
+    // What the `Ref` field of that name points at; null for any other field.
+    Object* (*follow)(const Object& from, std::string_view field) = nullptr;
 };
 
 // Makes an asset from the bytes of a file that is not JSON.

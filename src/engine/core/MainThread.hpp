@@ -7,7 +7,7 @@ namespace MainThread {
 void Post(std::function<void()> work);
 bool IsCurrent();
 
-// For the frame loop.
+// For the engine. Adopting the calling thread drops whatever an earlier run left posted.
 void Adopt();
 void RunPosted();
 } // namespace MainThread

@@ -66,8 +66,8 @@ public:
     explicit Wait(Kind kind, float seconds = 0) : kind(kind), seconds(seconds) {}
     explicit Wait(std::function<bool()> condition) : kind(Kind::Condition), condition(std::move(condition)) {}
 
-    bool await_ready() const;
-    void await_suspend(Routine::Frame waiting);
+    bool await_ready() const { return false; }
+    bool await_suspend(Routine::Frame waiting);
     void await_resume() const {}
 
 private:

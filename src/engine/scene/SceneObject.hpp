@@ -25,6 +25,8 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     // The names from the root down, joined by "/".
     std::string PathName() const;
+    // Whether the path name ends in these whole names: "BuyButton", "StoreItem3/BuyButton".
+    bool HasPathEnding(std::string_view path) const;
     int Layer() const { return layer; }
     void SetLayer(int value) { layer = value; }
 
@@ -112,6 +114,7 @@ private:
     friend struct RoutineTask;
 
     SceneObject() = default;
+    void EndDormancy();
 
     std::string name;
     SceneObject* parent = nullptr;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes every layer's components and assets known to content.
+void RegisterGameTypes();

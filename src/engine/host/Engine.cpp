@@ -1,0 +1,98 @@
+#include "engine/host/Engine.hpp"
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/MainThread.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/Worker.hpp"
+#include "engine/device/Input.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/scene/Lifecycle.hpp"
+#include "engine/scene/ResourceStore.hpp"
+#include "engine/scene/Resources.hpp"
+#include "engine/scene/RoutineTask.hpp"
+#include "engine/scene/SceneLoader.hpp"
+#include "engine/storage/PreferenceStore.hpp"
+
+namespace {
+
+void RegisterEngineTypes() {}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options) {
+    MainThread::Adopt();
+    RegisterEngineTypes();
+    Resources::SetFolders(options.contentFolders);
+    Application::SetDataFolder(options.dataFolder);
+    Screen::SetSize(options.width, options.height);
+    Random::Seed(options.seed);
+    Time::SetCalendar(options.unixSeconds);
+    Worker::SetLockstep(options.repeatable);
+    if (options.dataFolder.empty()) return;
+    try {
+        store = std::make_unique<PreferenceStore>(options.dataFolder);
+    } catch (...) {
+        ProcessState::Reset();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    Lifecycle::ReportQuit();
+    store.reset();
+    SceneLoader::Instance().Abandon();
+    RoutineTask::DiscardAll();
+    Lifecycle::Shutdown();
+    ResourceStore::Instance().Clear();
+    ProcessState::Reset();
+}
+
+void Engine::Step(double realSeconds, const std::function<void()>& draw) {
+    ReportPause();
+    if (!paused) {
+        GameFrame(realSeconds, draw);
+    } else {
+        Time::PassRealTime(realSeconds);
+        if (!Application::IsPausedBy(PauseCause::Background)) OverlayFrame(draw);
+    }
+    if (store) store->EndFrame();
+}
+
+void Engine::WaitForSaves() {
+    if (store) store->WaitUntilIdle();
+}
+
+void Engine::GameFrame(double realSeconds, const std::function<void()>& draw) {
+    Time::BeginFrame(realSeconds);
+    MainThread::RunPosted();
+    SceneLoader::Instance().Step();
+    InputFeed::BeginFrame();
+    Lifecycle::RunFirstFrames();
+    while (Time::BeginFixedStep()) {
+        Lifecycle::RunFixedStep();
+        Time::EndFixedStep();
+    }
+    Lifecycle::RunFrame();
+    RoutineTask::ResumeDue();
+    Guarded([] { Application::OnOverlayFrame()(Time::RealDelta()); });
+    if (draw) draw();
+    RoutineTask::ResumeAtEndOfFrame();
+    Lifecycle::DisposeDoomed();
+}
+
+void Engine::OverlayFrame(const std::function<void()>& draw) {
+    InputFeed::BeginFrame();
+    Guarded([] { Application::OnOverlayFrame()(Time::RealDelta()); });
+    if (draw) draw();
+}
+
+void Engine::ReportPause() {
+    if (paused == Application::IsPaused()) return;
+    paused = !paused;
+    // Once for the overlay, which must not inherit the press, and once for the game when it runs again.
+    InputFeed::CancelPress();
+    Lifecycle::ReportPause(paused);
+    if (paused && store) store->SaveNow();
+}

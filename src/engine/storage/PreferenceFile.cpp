@@ -1,0 +1,174 @@
+#include "engine/storage/PreferenceFile.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/core/Log.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int BusyMilliseconds = 500;
+
+fs::path Beside(fs::path file, std::string_view suffix) {
+    return file += suffix;
+}
+
+bool IsDiskTrouble(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_FULL || (code == SQLITE_IOERR && error.getExtendedErrorCode() != SQLITE_IOERR_SHORT_READ);
+}
+
+// Anything that is not the machine's fault is the file's.
+bool IsDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return !IsDiskTrouble(error) && code != SQLITE_BUSY && code != SQLITE_CANTOPEN && code != SQLITE_NOMEM;
+}
+
+PreferenceValue ValueOf(const SQLite::Column& column) {
+    using IntLimits = std::numeric_limits<int>;
+    if (column.isInteger()) {
+        return static_cast<int>(std::clamp<std::int64_t>(column.getInt64(), IntLimits::min(), IntLimits::max()));
+    }
+    if (column.isFloat()) return static_cast<float>(column.getDouble());
+    // SQLite stores NaN as null.
+    if (column.isNull()) return std::numeric_limits<float>::quiet_NaN();
+    return column.getString();
+}
+
+void CheckIntegrity(SQLite::Database& database) {
+    if (database.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
+        throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
+    }
+}
+
+void CreateTable(SQLite::Database& database) {
+    database.exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+}
+
+// Without shared memory the file can be read even when the disk has no room for the log's index.
+std::unique_ptr<SQLite::Database> Connect(const fs::path& file, bool sharedMemory) {
+    auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                       BusyMilliseconds);
+    // Until the file has proved sound, closing must not fold the log into it.
+    sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!sharedMemory) database->exec("PRAGMA locking_mode=EXCLUSIVE");
+    CheckIntegrity(*database);
+    return database;
+}
+
+} // namespace
+
+PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
+    : file(fs::absolute(folder / "preferences.db")), backup(file.parent_path() / "preferences.backup.db") {
+    try {
+        if (!fs::exists(file)) {
+            // A copy that outlived its file belongs to a game that the player has thrown away.
+            if (fs::exists(backup)) fs::rename(backup, Beside(backup, ".old"));
+        } else if (access(file.c_str(), R_OK | W_OK) != 0) {
+            throw FatalError("permission denied");
+        }
+        if (!TryOpen(values)) {
+            if (fs::exists(backup)) fs::copy_file(backup, Beside(file, ".new"), fs::copy_options::overwrite_existing);
+            SetAside();
+            if (fs::exists(backup)) fs::remove(backup);
+            if (!TryOpen(values)) {
+                SetAside();
+                Open(values);
+            }
+        }
+    } catch (const std::exception& error) {
+        throw FatalError(fmt::format("cannot use {}: {}", file.string(), error.what()));
+    }
+    BackUp();
+}
+
+PreferenceFile::~PreferenceFile() = default;
+
+void PreferenceFile::Open(PreferenceMap& values) {
+    try {
+        database = Connect(file, true);
+    } catch (const SQLite::Exception& error) {
+        if (!IsDiskTrouble(error)) throw;
+        database = Connect(file, false);
+    }
+
+    // A file without the table is new, unless a good copy shows that it once had one.
+    values.clear();
+    if (fs::exists(backup) || database->execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0) {
+        SQLite::Statement rows(*database, "SELECT key, value FROM preferences");
+        while (rows.executeStep()) values[rows.getColumn(0).getString()] = ValueOf(rows.getColumn(1));
+    }
+    try {
+        database->exec("PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; COMMIT");
+        CreateTable(*database);
+    } catch (const SQLite::Exception& error) {
+        if (!IsDiskTrouble(error)) throw; // on a full disk the first commit says so
+    }
+    sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool PreferenceFile::TryOpen(PreferenceMap& values) {
+    try {
+        Open(values);
+        return true;
+    } catch (const SQLite::Exception& error) {
+        if (!IsDamage(error)) throw;
+        database.reset();
+        LogFailure("{} is damaged ({}) and is set aside", file.string(), error.what());
+        return false;
+    }
+}
+
+// Keeps the file under a new name and puts the prepared replacement, if any, in its place. At no moment is the
+// progress under neither name, so a kill in between loses nothing.
+void PreferenceFile::SetAside() {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = file.parent_path() / fmt::format("preferences.damaged-{}.db", number);
+    }
+    fs::copy_file(file, aside);
+    if (fs::exists(Beside(file, "-wal"))) fs::rename(Beside(file, "-wal"), Beside(aside, "-wal"));
+    fs::remove(Beside(file, "-shm"));
+    if (fs::exists(Beside(file, ".new"))) {
+        fs::rename(Beside(file, ".new"), file);
+    } else {
+        fs::remove(file);
+    }
+}
+
+void PreferenceFile::Commit(const PreferenceChanges& changes) {
+    SQLite::Transaction transaction(*database);
+    CreateTable(*database);
+    SQLite::Statement remove(*database, "DELETE FROM preferences WHERE key = ?");
+    SQLite::Statement insert(*database, "INSERT INTO preferences (key, value) VALUES (?, ?)");
+    for (const auto& [key, value] : changes) {
+        remove.bind(1, key);
+        remove.exec();
+        remove.reset();
+        if (!value) continue;
+        insert.bind(1, key);
+        std::visit([&](const auto& each) { insert.bind(2, each); }, *value);
+        insert.exec();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+void PreferenceFile::BackUp() {
+    const fs::path fresh = Beside(backup, ".new");
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    try {
+        if (!database->tableExists("preferences")) return;
+        database->backup(fresh.c_str(), SQLite::Database::Save);
+        fs::rename(fresh, backup);
+    } catch (const std::exception&) {
+        fs::remove(fresh, ignored);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/storage/FolderLock.hpp"
+#include "engine/storage/PreferenceFile.hpp"
+
+// Puts a file behind `Preferences` for as long as it lives, and commits to it on a thread of its own.
+// Changes are only ever handed over between frames, so the disk always holds the state at the end of some frame.
+class PreferenceStore {
+public:
+    explicit PreferenceStore(const std::filesystem::path& folder);
+    ~PreferenceStore();
+
+    // Hands the changes over if a flush was asked for or they have waited long enough.
+    void EndFrame();
+    // Hands them over now and waits; the good copy is renewed too.
+    void SaveNow();
+    // Returns when everything handed over is on disk, or has failed once.
+    void WaitUntilIdle();
+
+private:
+    void HandOver();
+    void Write(const std::stop_token& stop);
+
+    FolderLock lock;
+    PreferenceFile file;
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    PreferenceChanges queued;
+    bool backupWanted = false;
+    std::uint64_t requested = 0;
+    std::uint64_t attempted = 0;
+    std::jthread writer;
+};

@@ -1,0 +1,156 @@
+#include "engine/storage/Preferences.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <utility>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/storage/PreferenceStore.hpp"
+
+namespace {
+
+// Leaves the other half of the promised second for the commit itself.
+constexpr double LongestWait = 0.5;
+constexpr std::chrono::seconds RetryInterval{1};
+
+struct Memory {
+    PreferenceMap values;
+    PreferenceChanges unsaved;
+    double unsavedSince = 0;
+    bool flushAsked = false;
+    std::atomic<bool> savingFails = false;
+};
+
+Memory& memory = ProcessWide<Memory>();
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = memory.values.find(key);
+    return found == memory.values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void NoteChange(std::string_view key, std::optional<PreferenceValue> value) {
+    if (memory.unsaved.empty()) memory.unsavedSince = Time::RealNow();
+    memory.unsaved.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Set(std::string_view key, PreferenceValue value) {
+    const auto found = memory.values.find(key);
+    if (found != memory.values.end() && found->second == value) return;
+    memory.values.insert_or_assign(std::string(key), value);
+    NoteChange(key, std::move(value));
+}
+
+} // namespace
+
+bool Preferences::Has(std::string_view key) {
+    return memory.values.contains(key);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+const PreferenceMap& Preferences::All() {
+    return memory.values;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void Preferences::Delete(std::string_view key) {
+    if (memory.values.erase(std::string(key)) > 0) NoteChange(key, std::nullopt);
+}
+
+void Preferences::Flush() {
+    memory.flushAsked = true;
+}
+
+bool Preferences::IsSavingFailing() {
+    return memory.savingFails;
+}
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
+    : lock(folder), file(folder, memory.values), writer([this](const std::stop_token& stop) { Write(stop); }) {}
+
+PreferenceStore::~PreferenceStore() {
+    SaveNow();
+}
+
+void PreferenceStore::EndFrame() {
+    const bool flush = std::exchange(memory.flushAsked, false);
+    if (!memory.unsaved.empty() && (flush || Time::RealNow() - memory.unsavedSince >= LongestWait)) HandOver();
+}
+
+void PreferenceStore::SaveNow() {
+    {
+        const std::scoped_lock guard(mutex);
+        backupWanted = true;
+    }
+    HandOver();
+    WaitUntilIdle();
+}
+
+void PreferenceStore::WaitUntilIdle() {
+    std::unique_lock guard(mutex);
+    changed.wait(guard, [this] { return attempted == requested; });
+}
+
+void PreferenceStore::HandOver() {
+    const std::scoped_lock guard(mutex);
+    memory.unsaved.merge(queued); // of two changes to one key, the newer stays
+    queued = std::exchange(memory.unsaved, {});
+    ++requested;
+    changed.notify_all();
+}
+
+void PreferenceStore::Write(const std::stop_token& stop) {
+    std::unique_lock guard(mutex);
+    const auto isRequested = [this] { return attempted != requested; };
+    while (true) {
+        if (queued.empty()) {
+            changed.wait(guard, stop, isRequested);
+        } else {
+            changed.wait_for(guard, stop, RetryInterval, isRequested);
+        }
+        if (stop.stop_requested()) return;
+
+        const std::uint64_t request = requested;
+        PreferenceChanges changes = std::exchange(queued, {});
+        const bool backUp = std::exchange(backupWanted, false);
+        guard.unlock();
+        try {
+            if (!changes.empty()) file.Commit(changes);
+            changes.clear();
+            memory.savingFails = false;
+            if (backUp) file.BackUp();
+        } catch (const std::exception& error) {
+            if (!memory.savingFails.exchange(true)) LogFailure("Progress cannot be saved: {}", error.what());
+        }
+        guard.lock();
+        queued.merge(changes);
+        attempted = request;
+        changed.notify_all();
+    }
+}

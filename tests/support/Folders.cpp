@@ -1,0 +1,5 @@
+#include "support/Folders.hpp"
+
+std::filesystem::path SourceFolder() {
+    return MERGEHOLD_SOURCE_DIR;
+}
