@@ -14,7 +14,7 @@ struct Track {
     Keys<Vec3> position; // added
     Keys<Vec3> rotation; // Euler degrees about the object's own axes
     Keys<Vec3> scale;    // multiplied
-    Keys<Color> tint;    // multiplied into every mesh and sprite at or below the object
+    Keys<Color> tint;    // multiplied into every mesh, sprite and widget at or below the object
     Keys<float> flash;   // whitens the meshes among them
     Keys<float> active;  // on from 0.5; for parts that are only drawn
 

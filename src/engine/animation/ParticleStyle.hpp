@@ -33,7 +33,7 @@ struct ParticleStyle {
     Vec3 velocity;
     // Pulls down the world's y.
     float gravity = 0;
-    // The share of its velocity that a particle loses in a second, compounded.
+    // Its velocity falls by a factor of e in 1 / drag seconds.
     float drag = 0;
     // Degrees a second about the emitter's y.
     float orbit = 0;

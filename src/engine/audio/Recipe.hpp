@@ -28,6 +28,7 @@ struct Tone {
     float vibratoRate = 5.5f;
 
     // It rises in `attack`, falls to `sustain` in `decay` and dies away in `release` once the note is over.
+    // Without a sustain it rings out its decay, however short the note.
     float attack = 0.003f;
     float decay = 0.2f;
     float sustain = 0;

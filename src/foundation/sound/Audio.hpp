@@ -62,6 +62,7 @@ public:
 
     // `globalVolume` multiplies its own.
     void Update(float globalVolume);
+    void DestroySource();
 
     bool persist = false;
     float fadeInSeconds = 0;

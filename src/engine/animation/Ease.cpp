@@ -1,0 +1,68 @@
+#include "engine/animation/Ease.hpp"
+
+#include "engine/core/Math.hpp"
+
+namespace {
+
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Quart(float t) {
+    return Quad(Quad(t));
+}
+float Sine(float t) {
+    return 1 - std::cos(t * Pi / 2);
+}
+float Circ(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+// Dips by a tenth before it rises.
+float Back(float t) {
+    constexpr float Overshoot = 1.70158f;
+    return t * t * ((Overshoot + 1) * t - Overshoot);
+}
+
+// A drop and three bounces, each a quarter as high as the one before.
+float Bounce(float t) {
+    const float x = t * 2.75f;
+    if (x < 1) return Quad(x);
+    if (x < 2) return Quad(x - 1.5f) + 0.75f;
+    if (x < 2.5f) return Quad(x - 2.25f) + 0.9375f;
+    return Quad(x - 2.625f) + 0.984375f;
+}
+
+float Out(float (*in)(float), float t) {
+    return 1 - in(1 - t);
+}
+float InOut(float (*in)(float), float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+} // namespace
+
+float Eased(Ease ease, float t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::Hold: return 0;
+        case Ease::InSine: return Sine(t);
+        case Ease::OutSine: return Out(Sine, t);
+        case Ease::InOutSine: return InOut(Sine, t);
+        case Ease::InQuad: return Quad(t);
+        case Ease::OutQuad: return Out(Quad, t);
+        case Ease::InOutQuad: return InOut(Quad, t);
+        case Ease::InCubic: return Cubic(t);
+        case Ease::OutCubic: return Out(Cubic, t);
+        case Ease::OutQuart: return Out(Quart, t);
+        case Ease::InExpo: return std::exp2(10 * (t - 1));
+        case Ease::InOutCirc: return InOut(Circ, t);
+        case Ease::InBack: return Back(t);
+        case Ease::OutBack: return Out(Back, t);
+        case Ease::OutBounce: return Bounce(t);
+    }
+    return t;
+}

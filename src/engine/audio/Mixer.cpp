@@ -1,0 +1,179 @@
+#include "engine/audio/Mixer.hpp"
+
+#include <cstdlib>
+#include <future>
+#include <map>
+#include <utility>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/audio/SoundClip.hpp"
+#include "engine/audio/Synthesizer.hpp"
+#include "engine/core/Worker.hpp"
+
+namespace {
+
+// Longer clips are made on a thread of their own, so that no effect waits behind a piece of music.
+constexpr float LongClipSeconds = 5;
+// A stereo clip is played by two virtual speakers, this many radians to either side.
+constexpr float SpeakerAngle = Pi / 6;
+
+struct Buffer {
+    std::future<std::vector<float>> samples;
+    ALuint name = 0;
+
+    bool IsReady() {
+        if (samples.valid() && samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            const std::vector<float> made = samples.get();
+            alGenBuffers(1, &name);
+            alBufferData(name, AL_FORMAT_STEREO_FLOAT32, made.data(), static_cast<ALsizei>(made.size() * sizeof(float)),
+                         Sounds::SampleRate);
+        }
+        return name != 0;
+    }
+};
+
+struct Sounding {
+    ALuint source = 0;
+    Buffer* buffer = nullptr;
+    int priority = 0;
+    bool paused = false;
+};
+
+float Attenuation(const SoundSettings& settings, float distance) {
+    if (distance <= settings.minDistance) return 1;
+    if (settings.rolloff == Rolloff::Logarithmic) return Clamp01(settings.minDistance / std::min(distance, settings.maxDistance));
+    if (distance >= settings.maxDistance) return 0;
+    return (settings.maxDistance - distance) / (settings.maxDistance - settings.minDistance);
+}
+
+} // namespace
+
+struct Mixer::State {
+    ~State() {
+        for (const auto& [channel, sound] : channels) alDeleteSources(1, &sound.source);
+        for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+
+    Buffer& BufferOf(const SoundClip& clip) {
+        const auto [entry, isNew] = buffers.try_emplace(&clip);
+        if (isNew) {
+            auto task = std::make_shared<std::packaged_task<std::vector<float>()>>(
+                [recipe = clip.recipe] { return Synthesize(recipe); });
+            entry->second.samples = task->get_future();
+            (clip.Length() > LongClipSeconds ? musicWorker : effectWorker).Post([task] { (*task)(); });
+        }
+        return entry->second;
+    }
+
+    // False once the sound is over.
+    static bool Drive(const Sounding& sound) {
+        ALint status = 0;
+        alGetSourcei(sound.source, AL_SOURCE_STATE, &status);
+        if (status == AL_STOPPED) return false;
+        if (sound.paused) {
+            alSourcePause(sound.source);
+        } else if (status != AL_PLAYING && sound.buffer->IsReady()) {
+            if (status == AL_INITIAL) alSourcei(sound.source, AL_BUFFER, static_cast<ALint>(sound.buffer->name));
+            alSourcePlay(sound.source);
+        }
+        return true;
+    }
+
+    void Render(float seconds) {
+        framesOwed += static_cast<double>(seconds) * Sounds::SampleRate;
+        const auto frames = static_cast<std::size_t>(framesOwed);
+        framesOwed -= static_cast<double>(frames);
+        mix.resize(mix.size() + frames * 2);
+        if (frames > 0) alcRenderSamplesSOFT(device, &mix[mix.size() - frames * 2], static_cast<ALCsizei>(frames));
+    }
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool isLoopback = false;
+    std::map<const SoundClip*, Buffer> buffers;
+    // Oldest first.
+    std::map<Channel, Sounding> channels;
+    std::uint64_t started = 0;
+    std::vector<float> mix;
+    double framesOwed = 0;
+    Worker effectWorker;
+    Worker musicWorker;
+};
+
+std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
+    if (output == SoundOutput::None) return nullptr;
+    // A machine without sound is no error, so the library need not report one.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+
+    static constexpr ALCint ForDevice[]{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    static constexpr ALCint ForLoopback[]{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_FREQUENCY, Sounds::SampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    auto state = std::make_unique<State>();
+    state->isLoopback = output == SoundOutput::Loopback;
+    state->device = state->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (!state->device) return nullptr;
+    state->context = alcCreateContext(state->device, state->isLoopback ? ForLoopback : ForDevice);
+    if (!state->context || !alcMakeContextCurrent(state->context)) return nullptr;
+    return std::unique_ptr<Mixer>(new Mixer(std::move(state)));
+}
+
+Mixer::Mixer(std::unique_ptr<State> state) : state(std::move(state)) {}
+
+Mixer::~Mixer() = default;
+
+Channel Mixer::Start(const SoundClip& clip, int priority) {
+    if (state->channels.size() >= MaxChannels) {
+        const auto least = std::ranges::max_element(state->channels, {}, [](const auto& entry) { return entry.second.priority; });
+        if (least->second.priority < priority) return Channel::None;
+        Stop(least->first);
+    }
+    Sounding sound{.buffer = &state->BufferOf(clip), .priority = priority};
+    alGenSources(1, &sound.source);
+    return state->channels.emplace(Channel{++state->started}, sound).first->first;
+}
+
+void Mixer::Adjust(Channel channel, const SoundSettings& settings, Vec3 offset, bool paused) {
+    const auto found = state->channels.find(channel);
+    if (found == state->channels.end()) return;
+    Sounding& sound = found->second;
+    sound.paused = paused || settings.pitch <= 0;
+
+    const float nearness = Lerp(1.f, Attenuation(settings, Length(offset)), settings.spatialBlend);
+    const float side = Normalized(offset).x * (1 - settings.spread / 180);
+    const float pan = std::clamp(Lerp(settings.pan, side, settings.spatialBlend), -1.f, 1.f);
+    // Panning swings both speakers to one side. Angles count to the left.
+    const float angles[]{SpeakerAngle * (1 - 2 * std::max(pan, 0.f)), -SpeakerAngle * (1 + 2 * std::min(pan, 0.f))};
+    alSourcefv(sound.source, AL_STEREO_ANGLES, angles);
+    alSourcef(sound.source, AL_GAIN, settings.mute ? 0 : Clamp01(settings.volume) * nearness);
+    alSourcei(sound.source, AL_LOOPING, settings.loop);
+    if (!sound.paused) alSourcef(sound.source, AL_PITCH, settings.pitch);
+}
+
+void Mixer::Stop(Channel channel) {
+    if (const auto stopped = state->channels.extract(channel)) alDeleteSources(1, &stopped.mapped().source);
+}
+
+void Mixer::Step(float seconds, float volume) {
+    alListenerf(AL_GAIN, volume);
+    for (auto next = state->channels.begin(); next != state->channels.end();) {
+        const auto& [channel, sound] = *next++;
+        if (!State::Drive(sound)) Stop(channel);
+    }
+    if (state->isLoopback) state->Render(seconds);
+}
+
+// The loopback output is mixed by `Step`, which does not run during a pause.
+void Mixer::SetPaused(bool paused) {
+    if (!state->isLoopback) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(state->device);
+}
+
+std::vector<float> Mixer::TakeMix() {
+    return std::exchange(state->mix, {});
+}
