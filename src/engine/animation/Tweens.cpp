@@ -103,7 +103,9 @@ Tween Rotate(SceneObject& target, Vec3 degrees, float seconds) {
     return Start(target, seconds, [&target, degrees] {
         const Vec3 from = EulerAngles(target.Rotation());
         Vec3 turn = degrees - from;
-        for (int axis = 0; axis < 3; ++axis) turn[axis] = std::remainder(turn[axis], 360.f);
+        for (int axis = 0; axis < 3; ++axis) {
+ if (std::abs(degrees[axis]) <= 360) turn[axis] = std::remainder(turn[axis], 360.f);
+}
         return [&target, from, turn](float progress) { target.SetRotation(Euler(from + turn * progress)); };
     });
 }

@@ -22,7 +22,7 @@ Tween LocalMoveY(SceneObject& target, float y, float seconds);
 Tween FollowPath(SceneObject& target, std::vector<Vec3> points, float seconds);
 Tween Scale(SceneObject& target, Vec3 to, float seconds);
 Tween Scale(SceneObject& target, float to, float seconds);
-// To world Euler angles, each the shorter way round.
+// To world Euler angles, each the shorter way round unless it lies beyond a full turn.
 Tween Rotate(SceneObject& target, Vec3 degrees, float seconds);
 // About the target's own axes, by any number of turns.
 Tween LocalRotateBy(SceneObject& target, Vec3 degrees, float seconds);
