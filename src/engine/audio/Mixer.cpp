@@ -20,6 +20,9 @@ namespace {
 constexpr float LongClipSeconds = 5;
 // A stereo clip is played by two virtual speakers, this many radians to either side.
 constexpr float SpeakerAngle = Pi / 6;
+// Copies of a clip that start this close together are in phase and would add up to a bang, so the second is heard at a
+// half, the third at a third, and so on.
+constexpr float VolleySeconds = 0.1f;
 
 struct Buffer {
     std::future<std::vector<float>> samples;
@@ -40,12 +43,15 @@ struct Sounding {
     ALuint source = 0;
     Buffer* buffer = nullptr;
     int priority = 0;
+    float age = 0;
+    float share = 1;
     bool paused = false;
 };
 
 float Attenuation(const SoundSettings& settings, float distance) {
     if (distance <= settings.minDistance) return 1;
-    if (settings.rolloff == Rolloff::Logarithmic) return Clamp01(settings.minDistance / std::min(distance, settings.maxDistance));
+    if (settings.rolloff == Rolloff::Logarithmic)
+        return Clamp01(settings.minDistance / std::min(distance, settings.maxDistance));
     if (distance >= settings.maxDistance) return 0;
     return (settings.maxDistance - distance) / (settings.maxDistance - settings.minDistance);
 }
@@ -113,8 +119,9 @@ std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
 
     static constexpr ALCint ForDevice[]{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    static constexpr ALCint ForLoopback[]{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-        ALC_FREQUENCY, Sounds::SampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    static constexpr ALCint ForLoopback[]{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Sounds::SampleRate,
+                                          ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     auto state = std::make_unique<State>();
     state->isLoopback = output == SoundOutput::Loopback;
     state->device = state->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
@@ -130,11 +137,16 @@ Mixer::~Mixer() = default;
 
 Channel Mixer::Start(const SoundClip& clip, int priority) {
     if (state->channels.size() >= MaxChannels) {
-        const auto least = std::ranges::max_element(state->channels, {}, [](const auto& entry) { return entry.second.priority; });
+        const auto least =
+            std::ranges::max_element(state->channels, {}, [](const auto& entry) { return entry.second.priority; });
         if (least->second.priority < priority) return Channel::None;
         Stop(least->first);
     }
     Sounding sound{.buffer = &state->BufferOf(clip), .priority = priority};
+    const auto inVolley = std::ranges::count_if(state->channels, [&](const auto& entry) {
+        return entry.second.buffer == sound.buffer && entry.second.age < VolleySeconds;
+    });
+    sound.share = 1 / static_cast<float>(inVolley + 1);
     alGenSources(1, &sound.source);
     return state->channels.emplace(Channel{++state->started}, sound).first->first;
 }
@@ -151,7 +163,7 @@ void Mixer::Adjust(Channel channel, const SoundSettings& settings, Vec3 offset, 
     // Panning swings both speakers to one side. Angles count to the left.
     const float angles[]{SpeakerAngle * (1 - 2 * std::max(pan, 0.f)), -SpeakerAngle * (1 + 2 * std::min(pan, 0.f))};
     alSourcefv(sound.source, AL_STEREO_ANGLES, angles);
-    alSourcef(sound.source, AL_GAIN, settings.mute ? 0 : Clamp01(settings.volume) * nearness);
+    alSourcef(sound.source, AL_GAIN, settings.mute ? 0 : Clamp01(settings.volume) * nearness * sound.share);
     alSourcei(sound.source, AL_LOOPING, settings.loop);
     if (!sound.paused) alSourcef(sound.source, AL_PITCH, settings.pitch);
 }
@@ -163,7 +175,8 @@ void Mixer::Stop(Channel channel) {
 void Mixer::Step(float seconds, float volume) {
     alListenerf(AL_GAIN, volume);
     for (auto next = state->channels.begin(); next != state->channels.end();) {
-        const auto& [channel, sound] = *next++;
+        auto& [channel, sound] = *next++;
+        sound.age += seconds;
         if (!State::Drive(sound)) Stop(channel);
     }
     if (state->isLoopback) state->Render(seconds);

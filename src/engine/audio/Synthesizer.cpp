@@ -129,7 +129,8 @@ void AddVoice(const Voice& voice, float stepSeconds, Stereo& mix, Mono& toEcho) 
     for (const Note& note : ReadScore(voice)) {
         Mono& samples = made[{note.hertz, note.steps}];
         if (samples.empty()) {
-            for (const Tone& tone : voice.tones) AddTone(tone, note.hertz, static_cast<float>(note.steps) * stepSeconds, samples);
+            for (const Tone& tone : voice.tones)
+                AddTone(tone, note.hertz, static_cast<float>(note.steps) * stepSeconds, samples);
         }
         const std::size_t start = Frames(static_cast<float>(note.step) * stepSeconds);
         for (std::size_t i = 0; i < samples.size() && start + i < mix.size(); ++i) {
@@ -169,10 +170,10 @@ std::vector<float> Synthesize(const Recipe& recipe) {
     for (std::size_t i = 0; i < fade; ++i) mix[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 
     float loudest = 1e-6f;
-    for (const Vec2 frame : mix) loudest = std::max({loudest, std::abs(frame.x), std::abs(frame.y)});
+    for (const Vec2& frame : mix) loudest = std::max({loudest, std::abs(frame.x), std::abs(frame.y)});
     std::vector<float> samples;
     samples.reserve(frames * 2);
-    for (const Vec2 frame : mix) {
+    for (const Vec2& frame : mix) {
         samples.push_back(frame.x * recipe.peak / loudest);
         samples.push_back(frame.y * recipe.peak / loudest);
     }
