@@ -13,6 +13,9 @@ public:
     struct Limit {
         float min = 0;
         float max = 0;
+
+        // Not `std::clamp`: far beyond the zoom range the two ends can cross.
+        float Apply(float value) const { return std::max(min, std::min(value, max)); }
     };
 
     static inline auto& instance = ProcessWide<Ref<CameraControl>>();

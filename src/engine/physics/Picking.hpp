@@ -5,7 +5,7 @@
 class PressReceiver {
 public:
     virtual void OnPress() {}
-    // Every later frame of the press, moved or not.
+    // Every frame of the press, the first too, moved or not.
     virtual void OnPressHeld() {}
     // Wherever the pointer is by then.
     virtual void OnRelease() {}

@@ -101,7 +101,7 @@ private:
     static inline auto& individualPathList = ProcessWide<std::vector<Ref<Path>>>();
     static inline auto& completePathList = ProcessWide<std::vector<Route>>();
 
-    static void SetupLinkRecursively(Path& path, Route route);
+    static float RemainingLength(PathSpan route, bool bypass);
 
     void FillWP();
     void SetUp();
@@ -109,7 +109,6 @@ private:
     void BuildSections();
     Path* NextAt(int idx) const;
     int IndexOfNext(const Path* next) const;
-    float RemainingLength(PathSpan route, bool bypass) const;
     void SetEntryBlocked(const Path& from, bool blocked);
     void RedirectCreeps(int sectionIdx);
 

@@ -19,7 +19,7 @@ class WPSection {
 public:
     WPSection(int index, Path& path, SceneObject& waypoint);
     WPSection(int index, Path& path, BuildPlatform& platform, Vec3 entry, Vec3 exit);
-    WPSection(int index, Path& path, BuildPlatform& platform, Vec3 entry, std::span<const Vec3> exits);
+    WPSection(int index, Path& path, BuildPlatform& platform, Vec3 entry, std::span<const Vec3> exitPoints);
 
     bool IsPlatform() const { return entryNodeID >= 0; }
     bool IsBranch() const { return branch; }
@@ -52,6 +52,7 @@ private:
         std::vector<Vec3> route;
     };
 
+    Vec3 NodePos(int nodeID) const;
     const Exit& ExitTo(int nextPathIdx) const;
     bool WouldTrap(const UnitCreep& creep, int nodeIdx, int blockedIdx) const;
 

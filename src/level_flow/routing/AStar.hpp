@@ -17,8 +17,9 @@ class AStar final : public Component {
 public:
     static inline auto& instance = ProcessWide<Ref<AStar>>();
 
-    // Nodes nearer than this many grid sizes share an edge.
+    // Nodes nearer than this many grid sizes share an edge, or at least a corner.
     static constexpr float StraightReach = 1.1f;
+    static constexpr float DiagonalReach = 1.5f;
 
     static void Init();
     static bool EnableFlyingBypass() { return !instance || instance->flyingBypass; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -102,10 +100,7 @@ private:
 
     void LoseStage(WavePure& wave);
     void WinStageIfClear(WavePure& wave);
-    void ShowDefeat();
-    void ShowWin();
     void GoToNextWave();
-    void AfterInterstitial(std::string_view placement, std::function<void()> then);
 
     std::vector<Ref<Path>> pathList;
     RefList<Unit> activeUnitList;
