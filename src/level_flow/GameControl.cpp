@@ -41,7 +41,7 @@ void GameControl::OnCreated() {
 }
 
 void GameControl::OnFirstFrame() {
-    rscGainOnWin = RscManager::MatchRscList(rscGainOnWin, 0.f);
+    RscManager::MatchRscList(rscGainOnWin, 0);
 }
 
 void GameControl::Validate() const {
@@ -155,7 +155,7 @@ void GameControl::SetCanUnlockPos() {
     const bool shown = firstLocked < GameUtils::BOARD_SLOT_COUNT && PlayerDataPrefabs::CURRENT_STAGE() != 1;
     marker.SetActive(shown);
     if (!shown) return;
-    const Vec3 slot = TowerManager::selectInfos.at(static_cast<std::size_t>(firstLocked)).GetPos();
+    const Vec3 slot = TowerManager::SelectInfos().at(static_cast<std::size_t>(firstLocked)).GetPos();
     marker.SetPosition({slot.x, MarkerHeight, slot.z});
 }
 

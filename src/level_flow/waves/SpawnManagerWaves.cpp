@@ -1,7 +1,5 @@
 // From the start button to the last creep of a wave.
-#include "level_flow/waves/SpawnManager.hpp"
-
-#include "board/tutorial/TutorialManager.hpp"
+#include "board/TutorialManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "foundation/timing/Delays.hpp"
@@ -10,6 +8,7 @@
 #include "level_flow/Vorn.hpp"
 #include "level_flow/databases/UnitDatabases.hpp"
 #include "level_flow/paths/Path.hpp"
+#include "level_flow/waves/SpawnManager.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "services/analytics/BaseTracking.hpp"
@@ -147,7 +146,8 @@ UnitCreep& SpawnManager::GetCreepBaseOnIDAndCurrentLevel(int prefabId) {
     for (const Ref<UnitCreep>& creep : creepDB->creepList) {
         if (creep && creep->prefabID == prefabId) variants.push_back(creep.Get());
     }
-    if (variants.empty()) throw ContentError(fmt::format("{}: no creep has the id {}", creepDB->ResourcePath(), prefabId));
+    if (variants.empty())
+        throw ContentError(fmt::format("{}: no creep has the id {}", creepDB->ResourcePath(), prefabId));
     return *variants[static_cast<std::size_t>((currentStage - 1) / StagesPerVariant) % variants.size()];
 }
 

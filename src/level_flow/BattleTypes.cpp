@@ -1,0 +1,30 @@
+#include "level_flow/BattleTypes.hpp"
+
+#include "board/BoardTypes.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/scene/RegisterTypes.hpp"
+#include "level_flow/CameraControl.hpp"
+#include "level_flow/GameControl.hpp"
+#include "level_flow/databases/Ability_DB.hpp"
+#include "level_flow/databases/DamageTable_DB.hpp"
+#include "level_flow/databases/Effect_DB.hpp"
+#include "level_flow/databases/Perk_DB.hpp"
+#include "level_flow/databases/Rsc_DB.hpp"
+#include "level_flow/databases/UnitDatabases.hpp"
+#include "level_flow/paths/Path.hpp"
+#include "level_flow/routing/AStar.hpp"
+#include "level_flow/routing/BuildPlatform.hpp"
+#include "level_flow/waves/SpawnManager.hpp"
+#include "player_state/PlayerStateTypes.hpp"
+#include "units/UnitCreep.hpp"
+#include "units/UnitTower.hpp"
+#include "units/UnitsTypes.hpp"
+
+void RegisterBattleTypes() {
+    RegisterPlayerStateTypes();
+    RegisterTypes<GameControl, CameraControl, SpawnManager, Path, BuildPlatform, AStar>();
+    RegisterTypes<Tower_DB, Creep_DB, Ability_DB, Perk_DB, Effect_DB, Rsc_DB, DamageTable_DB>();
+    RegisterUnitsTypes();
+    RegisterBoardTypes();
+}
