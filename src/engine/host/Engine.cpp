@@ -14,10 +14,15 @@
 #include "engine/scene/RoutineTask.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/storage/PreferenceStore.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/Pointer.hpp"
+#include "engine/ui/UiTypes.hpp"
 
 namespace {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() {
+    RegisterUiTypes();
+}
 
 } // namespace
 
@@ -74,9 +79,11 @@ void Engine::GameFrame(double realSeconds, const std::function<void()>& draw) {
         Lifecycle::RunFixedStep();
         Time::EndFixedStep();
     }
+    UiPointer::Dispatch();
     Lifecycle::RunFrame();
     RoutineTask::ResumeDue();
     Guarded([] { Application::OnOverlayFrame()(Time::RealDelta()); });
+    Layout::ApplyAll();
     if (draw) draw();
     RoutineTask::ResumeAtEndOfFrame();
     Lifecycle::DisposeDoomed();
@@ -84,7 +91,9 @@ void Engine::GameFrame(double realSeconds, const std::function<void()>& draw) {
 
 void Engine::OverlayFrame(const std::function<void()>& draw) {
     InputFeed::BeginFrame();
+    UiPointer::Dispatch();
     Guarded([] { Application::OnOverlayFrame()(Time::RealDelta()); });
+    Layout::ApplyAll();
     if (draw) draw();
 }
 

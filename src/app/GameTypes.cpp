@@ -1,0 +1,7 @@
+#include "app/GameTypes.hpp"
+
+#include "shell/ShellTypes.hpp"
+
+void RegisterGameTypes() {
+    RegisterShellTypes();
+}
