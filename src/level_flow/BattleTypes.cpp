@@ -1,6 +1,7 @@
 #include "level_flow/BattleTypes.hpp"
 
 #include "board/BoardTypes.hpp"
+#include "engine/audio/SoundClip.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/RegisterTypes.hpp"

@@ -6,7 +6,7 @@
 
 #include "foundation/localization/SystemLanguage.hpp"
 #include "foundation/singletons/SingletonMonoDontDestroy.hpp"
-#include "player_state/DataCreatePlayer.hpp"
+#include "player_state/record/DataCreatePlayer.hpp"
 #include "services/ads/AdAudience.hpp"
 
 struct TowerInfo;

@@ -12,7 +12,8 @@
 namespace {
 const NodeTD& NearestWalkable(BuildPlatform& platform, Vec3 point) {
     const NodeTD* node = platform.GetNearestNode(point, NodeFilter::Walkable);
-    if (!node) throw ContentError(fmt::format("{}: a path crosses it, but no cell is walkable", platform.Owner().PathName()));
+    if (!node)
+        throw ContentError(fmt::format("{}: a path crosses it, but no cell is walkable", platform.Owner().PathName()));
     return *node;
 }
 
@@ -41,8 +42,12 @@ WPSection::WPSection(int index, Path& path, BuildPlatform& platform, Vec3 entry,
 }
 
 WPSection::WPSection(int index, Path& path, BuildPlatform& platform, Vec3 entry, std::span<const Vec3> exitPoints)
-    : index(index), parentPath(&path), platform(platform), branch(true), entryNodeID(NearestWalkable(platform, entry).ID) {
-    for (const Vec3 point : exitPoints) {
+    : index(index),
+      parentPath(&path),
+      platform(platform),
+      branch(true),
+      entryNodeID(NearestWalkable(platform, entry).ID) {
+    for (const Vec3& point : exitPoints) {
         const int nodeID = NearestWalkable(platform, point).ID;
         exits.push_back({nodeID, platform.SearchPath(entryNodeID, nodeID)});
     }

@@ -67,7 +67,7 @@ Routine SpawnManager::SpawnNextWave() {
     ShowWaveOnHud();
     BattleScreens::Current().BossNotice();
 
-    co_await Until([] { return !TutorialManager::IsShowing(); });
+    co_await Until([] { return TutorialManager::IsNull() || !TutorialManager::Instance()->IsShowing(); });
 
     if (!FindWave(currentWaveIdx)) {
         LogError("There is no wave for stage {}", currentStage);
