@@ -7,6 +7,7 @@
 #include "engine/core/ProcessWide.hpp"
 #include "engine/scene/Component.hpp"
 
+struct SlotTDInfo;
 class Unit;
 
 // The merge board: twelve slots in four columns, the units on them, and the drags that rearrange them. This class is
@@ -63,6 +64,8 @@ public:
     static int NewBuildTower(int index = -1, int level = -1);
     // Puts back the units of the player record, which stays as it is.
     static void RestoreSavedUnits();
+    // What stands where, in slot order. A unit in hand counts for the slot it came from.
+    static std::vector<SlotTDInfo> Occupancy();
     static UnitTower& BuildTower(const UnitTower& original, BuildPlatform& platform, int nodeID, bool useRsc = false,
                                  bool isUpgrade = false, int typeID = -1);
     static void AddTower(UnitTower& unit, BuildPlatform* platform = nullptr, int nodeID = -1, bool updatePath = true);

@@ -18,21 +18,14 @@ public:
     static constexpr int IndexActiveFrenzy = 4;
     static constexpr int IndexActiveAutoMerge = 5;
 
-    // Switches an object of the scene when a step shows.
-    struct StepAction {
-        Ref<SceneObject> target;
-        bool active = true;
-
-        RECORD_FIELDS(StepAction, target, active)
-    };
-
     struct TutorialStep {
         // Game seconds before the step shows.
         float delay = 0;
         // The step waits for a click on it; without one it passes at once.
         Ref<Button> button;
         std::string message;
-        std::vector<StepAction> onShowTutorial;
+        // Objects with a `TutorialListener`.
+        std::vector<Ref<SceneObject>> onShowTutorial;
 
         RECORD_FIELDS(TutorialStep, delay, button, message, onShowTutorial)
     };
@@ -51,6 +44,7 @@ public:
     // Lets both step tutorials run again.
     void ResetTutorialFrenzy();
 
+    void Validate() const override;
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -58,7 +52,7 @@ public:
 private:
     Routine RunSteps(std::vector<TutorialStep> steps, std::function<void()> onDone);
     Routine WaitForClick(Ref<Button> button);
-    void PointAt(SceneObject& target, float padding);
+    void ShowPointingHand();
     void PlaceHole(SceneObject& target, float padding);
     void SetMasksActive(bool active);
     void PassFirstTutorial();
