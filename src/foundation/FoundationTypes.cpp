@@ -1,6 +1,7 @@
 #include "foundation/FoundationTypes.hpp"
 
 #include "engine/animation/ParticleEmitter.hpp"
+#include "engine/audio/SoundClip.hpp"
 #include "engine/scene/RegisterTypes.hpp"
 #include "engine/ui/widgets/Label.hpp"
 #include "foundation/events/TovarinEventDispatcher.hpp"
@@ -9,10 +10,12 @@
 #include "foundation/pools/ObjectPoolManager.hpp"
 #include "foundation/pools/ParticlesFXActivater.hpp"
 #include "foundation/pools/TextFX.hpp"
+#include "foundation/sound/SoundManager.hpp"
 #include "foundation/startup/AdjustCamera.hpp"
 #include "foundation/startup/BuildConfig.hpp"
 #include "foundation/startup/LoggerStatus.hpp"
 #include "foundation/timing/TimerBehavior.hpp"
+#include "foundation/tweens/EffectTween.hpp"
 #include "foundation/utilities/RenameTools.hpp"
 #include "foundation/utilities/SliderComponent.hpp"
 #include "sdk/SdkTypes.hpp"
@@ -22,5 +25,6 @@ void RegisterFoundationTypes() {
     RegisterTypes<Tovarin::EventDispatcher, TimerBehavior, RenameTools, SliderComponent>();
     RegisterTypes<ObjectPoolManager, GameEffectPool, ReturnToEffectPool, SelfUnPoolFX, ParticlesFXActivater, TextFX>();
     RegisterTypes<Quillon::Localization::LanguageData, Quillon::Localization::LocalizeHelper>();
+    RegisterTypes<SoundData, Quillon::Sound::SoundManager, EffectTween>();
     RegisterTypes<AdjustCamera, BuildConfig, LoggerStatus>();
 }

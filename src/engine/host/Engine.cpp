@@ -1,5 +1,10 @@
 #include "engine/host/Engine.hpp"
 
+#include "engine/animation/AnimationTypes.hpp"
+#include "engine/animation/ParticleEmitter.hpp"
+#include "engine/animation/ScopedPoses.hpp"
+#include "engine/animation/Tweens.hpp"
+#include "engine/audio/AudioTypes.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/MainThread.hpp"
@@ -22,6 +27,13 @@ namespace {
 
 void RegisterEngineTypes() {
     RegisterUiTypes();
+    RegisterAudioTypes();
+    RegisterAnimationTypes();
+}
+
+void DrawPosed(const std::function<void()>& draw) {
+    const ScopedPoses poses;
+    draw();
 }
 
 } // namespace
@@ -35,6 +47,7 @@ Engine::Engine(const EngineOptions& options) {
     Random::Seed(options.seed);
     Time::SetCalendar(options.unixSeconds);
     Worker::SetLockstep(options.repeatable);
+    Sounds::Open(options.sound);
     if (options.dataFolder.empty()) return;
     try {
         store = std::make_unique<PreferenceStore>(options.dataFolder);
@@ -82,9 +95,12 @@ void Engine::GameFrame(double realSeconds, const std::function<void()>& draw) {
     UiPointer::Dispatch();
     Lifecycle::RunFrame();
     RoutineTask::ResumeDue();
+    Tweens::Step();
+    ParticleEmitter::StepAll();
+    Sounds::Step();
     Guarded([] { Application::OnOverlayFrame()(Time::RealDelta()); });
     Layout::ApplyAll();
-    if (draw) draw();
+    if (draw) DrawPosed(draw);
     RoutineTask::ResumeAtEndOfFrame();
     Lifecycle::DisposeDoomed();
 }
@@ -94,7 +110,7 @@ void Engine::OverlayFrame(const std::function<void()>& draw) {
     UiPointer::Dispatch();
     Guarded([] { Application::OnOverlayFrame()(Time::RealDelta()); });
     Layout::ApplyAll();
-    if (draw) draw();
+    if (draw) DrawPosed(draw);
 }
 
 void Engine::ReportPause() {
@@ -102,6 +118,7 @@ void Engine::ReportPause() {
     paused = !paused;
     // Once for the overlay, which must not inherit the press, and once for the game when it runs again.
     InputFeed::CancelPress();
+    Sounds::SetPaused(paused);
     Lifecycle::ReportPause(paused);
     if (paused && store) store->SaveNow();
 }
