@@ -1,0 +1,111 @@
+#include "engine/audio/Mixer.hpp"
+#include "engine/audio/SoundClip.hpp"
+#include "engine/audio/SoundListener.hpp"
+#include "engine/audio/SoundSource.hpp"
+#include "engine/audio/Synthesizer.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/scene/Resources.hpp"
+#include "support/EngineTest.hpp"
+#include "support/Hearing.hpp"
+
+namespace {
+
+class SoundTest : public EngineTest {
+protected:
+    // A source with a second of 440 Hz at half of full scale.
+    SoundSource& Launch(SoundOutput output) {
+        options.sound = output;
+        Relaunch();
+        WriteContent("Hum.json", R"({ "type": "SoundClip", "recipe": { "seconds": 1, "step": 1, "peak": 0.5,
+            "voices": { "hum": { "tones": [{ "sustain": 1 }] } } } })");
+        SoundSource& source = SceneObject::Create("Speaker").Add<SoundSource>();
+        source.clip = Resources::Load<SoundClip>("Hum");
+        return source;
+    }
+
+    Vec2 Heard(float hertz) {
+        Step(3);
+        Sounds::TakeMix();
+        Step(6);
+        return AmplitudeAt(hertz, Sounds::TakeMix());
+    }
+};
+
+TEST_F(SoundTest, ASourceKeepsRealTimeHeardOrNotAndWaitsOutEveryPause) {
+    for (const SoundOutput output : {SoundOutput::None, SoundOutput::Loopback}) {
+        SoundSource& source = Launch(output);
+        Time::SetScale(0);
+        source.settings.pitch = 2;
+        source.Play();
+        Step(10);
+        source.Pause();
+        Step(100);
+        EXPECT_FALSE(source.IsPlaying());
+        source.Resume();
+        Application::SetPaused(PauseCause::Overlay, true);
+        Step(100);
+        Application::SetPaused(PauseCause::Overlay, false);
+        Step(19);
+        EXPECT_TRUE(source.IsPlaying());
+        Step(2);
+        EXPECT_FALSE(source.IsPlaying());
+    }
+}
+
+TEST_F(SoundTest, SettingsAreHeardInTheMix) {
+    struct Case {
+        const char* name;
+        SoundSettings settings;
+        float hertz;
+        Vec2 expected;
+    };
+    const Case cases[]{
+        {"plain", {}, 440, {0.5f, 0.5f}},
+        {"quiet", {.volume = 0.2f}, 440, {0.1f, 0.1f}},
+        {"mute", {.mute = true}, 440, {0, 0}},
+        {"an octave up", {.pitch = 2}, 880, {0.5f, 0.5f}},
+        {"left", {.volume = 0.5f, .pan = -1}, 440, {0.5f, 0}},
+        {"four units to the right", {.spatialBlend = 1}, 440, {0, 0.25f}},
+        {"out of earshot", {.spatialBlend = 1, .rolloff = Rolloff::Linear, .maxDistance = 3}, 440, {0, 0}},
+    };
+    SoundSource& source = Launch(SoundOutput::Loopback);
+    SceneObject::Create("Ears").Add<SoundListener>().Owner().SetPosition({-4, 0, 0});
+    for (const Case& c : cases) {
+        source.settings = c.settings;
+        source.Play();
+        const Vec2 heard = Heard(c.hertz);
+        EXPECT_NEAR(heard.x, c.expected.x, 0.02f) << c.name;
+        EXPECT_NEAR(heard.y, c.expected.y, 0.02f) << c.name;
+    }
+}
+
+TEST_F(SoundTest, ALoopOutlastsAFloodOfOneShotsAndEndsWithItsSource) {
+    SoundSource& source = Launch(SoundOutput::Loopback);
+    source.settings.loop = true;
+    source.Play();
+    for (int i = 0; i < 2 * Mixer::MaxChannels; ++i) source.PlayOnce(*source.clip);
+    RunFor(2.3);
+    SoundListener::SetVolume(0.5f);
+    EXPECT_NEAR(Heard(440).x, 0.25f, 0.02f);
+    Destroy(source.Owner());
+    EXPECT_NEAR(Heard(440).x, 0, 1e-3f);
+}
+
+TEST_F(SoundTest, NotesSoundInTuneAndInTimeAndAWrongOneFailsTheLoad) {
+    Recipe recipe{.seconds = 2, .step = 0.5f, .peak = 1};
+    recipe.voices["tune"] = {.tones{{.sustain = 1}}, .notes{"C4 | .", "Eb5+F#3 -"}};
+    const std::vector<float> samples = Synthesize(recipe);
+    const auto inStep = [&](std::size_t step) {
+        return std::span(samples).subspan(step * Sounds::SampleRate, Sounds::SampleRate);
+    };
+    EXPECT_NEAR(AmplitudeAt(261.63f, inStep(0)).x, 0.5f, 0.02f);
+    EXPECT_LT(AmplitudeAt(261.63f, inStep(1)).x, 0.02f);
+    EXPECT_NEAR(AmplitudeAt(622.25f, inStep(3)).x, 0.5f, 0.02f);
+    EXPECT_NEAR(AmplitudeAt(185, inStep(3)).x, 0.5f, 0.02f);
+
+    WriteContent("Sour.json", R"({ "type": "SoundClip", "recipe": { "voices": { "tune": { "notes": ["H4"] } } } })");
+    EXPECT_THROW(Resources::LoadObject("Sour"), ContentError);
+}
+
+} // namespace
