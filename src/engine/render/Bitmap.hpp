@@ -21,6 +21,8 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
     const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
 
+    // Each new pixel is the average of those it covers.
+    Bitmap Resized(int newWidth, int newHeight) const;
     // Top row first and with straight alpha, as image files and window systems want them.
     std::vector<Pixel> StraightRows() const;
     // Throws a `std::runtime_error` that names the file.

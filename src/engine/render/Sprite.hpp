@@ -34,8 +34,8 @@ public:
     const SceneObject* Look() const;
     // The rotation of the camera that takes the portrait.
     Quat LookView() const { return view; }
-    // At about `scale` times its size. Empty for a portrait.
-    Bitmap Rasterize(float scale) const;
+    // Blank for a portrait.
+    Bitmap Rasterize(int width, int height) const;
 
     void Validate() const override;
 

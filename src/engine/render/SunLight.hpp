@@ -12,12 +12,15 @@ struct Lighting {
     Color sky{0.66f, 0.69f, 0.8f};
     Color ground{0.46f, 0.44f, 0.56f};
     bool shadows = false;
+
+    // Shadowless, from the upper left of a viewer with that rotation.
+    static Lighting OverShoulder(const Quat& view);
 };
 
 // Shines along its owner's forward axis for every camera that sees its layer.
 class SunLight : public Component {
 public:
-    // From the first sun that the camera sees; without one, a shadowless light from over its left shoulder.
+    // From the first sun that the camera sees; without one, from over its shoulder.
     static Lighting For(const Camera& camera);
 
     void OnEnabled() override;

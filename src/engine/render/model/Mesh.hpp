@@ -39,8 +39,11 @@ struct Bounds {
 // Triangles a, b, c face along cross(b - a, c - a).
 struct Mesh {
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> opaque;
+    std::vector<std::uint32_t> translucent;
     Bounds bounds; // of both shapes
     bool hasBlendShape = false;
-    bool translucent = false;
+    bool hasGloss = false;
+
+    std::size_t TriangleCount() const { return (opaque.size() + translucent.size()) / 3; }
 };
