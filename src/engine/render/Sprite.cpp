@@ -37,7 +37,7 @@ std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
 
 } // namespace
 
-std::unique_ptr<Object> Sprite::FromSvg(std::string text) {
+std::unique_ptr<Sprite> Sprite::Decode(std::string text) {
     auto sprite = std::make_unique<Sprite>();
     const std::string_view tag = RootTag(text);
 

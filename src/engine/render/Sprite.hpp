@@ -24,7 +24,7 @@ public:
         float top = 0;
     };
 
-    static std::unique_ptr<Object> FromSvg(std::string text);
+    static std::unique_ptr<Sprite> Decode(std::string text);
 
     // In the sprite's own pixels, as is the border.
     Vec2 Size() const { return source ? source->Size() : size; }

@@ -1,0 +1,30 @@
+#include "engine/desktop/OffscreenView.hpp"
+
+#include <GLES3/gl3.h>
+
+#include "engine/desktop/GlWindow.hpp"
+#include "engine/gl/SceneRenderer.hpp"
+
+struct OffscreenView::State {
+    VideoSystem video{VideoSystem::Output::Offscreen};
+    GlWindow window{"", {16, 16}};
+    SceneRenderer renderer;
+};
+
+OffscreenView::OffscreenView() : state(std::make_unique<State>()) {}
+
+OffscreenView::~OffscreenView() = default;
+
+void OffscreenView::Draw() {
+    state->renderer.Draw();
+    glFinish();
+}
+
+Bitmap OffscreenView::Pixels() const {
+    const RenderTarget* frame = state->renderer.Frame();
+    return frame ? frame->Read() : Bitmap();
+}
+
+void OffscreenView::SavePng(const std::filesystem::path& file) const {
+    Pixels().SavePng(file);
+}

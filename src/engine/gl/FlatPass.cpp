@@ -1,0 +1,136 @@
+#include "engine/gl/FlatPass.hpp"
+
+#include <GLES3/gl3.h>
+#include <glm/common.hpp>
+
+#include "engine/gl/VertexLayout.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/text/Font.hpp"
+
+namespace {
+
+constexpr std::string_view VertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 uvAndRamp;
+layout(location = 2) in vec4 color;
+uniform mat4 toClip;
+out vec4 vUvAndRamp;
+out vec4 vColor;
+
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    vUvAndRamp = uvAndRamp;
+    vColor = color;
+})";
+
+constexpr std::string_view FragmentSource = R"(
+uniform sampler2D picture;
+in vec4 vUvAndRamp;
+in vec4 vColor;
+out vec4 pixel;
+
+void main() {
+    pixel = clamp(texture(picture, vUvAndRamp.xy) * vUvAndRamp.z + vUvAndRamp.w, 0.0, 1.0) * vColor;
+})";
+
+// How many pixels one unit of u and of v cover, judged by the first triangle that has an area.
+Vec2 PixelsPerUv(std::span<const DrawVertex> triangles, const Mat4& toClip, Vec2 targetSize) {
+    const auto pixel = [&](const DrawVertex& vertex) {
+        const Vec4 clip = toClip * Vec4(vertex.position, 1);
+        return Vec2(clip) / std::max(clip.w, 1e-3f) * targetSize / 2.f;
+    };
+    for (; triangles.size() >= 3; triangles = triangles.subspan(3)) {
+        const Vec2 uvB = triangles[1].uv - triangles[0].uv;
+        const Vec2 uvC = triangles[2].uv - triangles[0].uv;
+        const float area = uvB.x * uvC.y - uvC.x * uvB.y;
+        if (std::abs(area) < 1e-7f) continue;
+        const Vec2 b = pixel(triangles[1]) - pixel(triangles[0]);
+        const Vec2 c = pixel(triangles[2]) - pixel(triangles[0]);
+        return Vec2(glm::length(b * uvC.y - c * uvB.y), glm::length(c * uvB.x - b * uvC.x)) / std::abs(area);
+    }
+    return {1, 1};
+}
+
+// The edge goes from clear to solid within one pixel.
+Vec2 GlyphRamp(float spread, float pixelsPerEm) {
+    return {(Font::Reach + Font::Depth) * pixelsPerEm, (spread - Font::Reach) * pixelsPerEm + 0.5f};
+}
+
+glm::u8vec4 Premultiplied(Color color, Blend blend) {
+    const Vec4 straight = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.f, 1.f);
+    return Vec4(Vec3(straight), blend == Blend::Additive ? 0 : 1) * straight.a * 255.f + 0.5f;
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+} // namespace
+
+FlatPass::FlatPass(TextureStore& textures, PictureSource pictures)
+    : textures(textures), pictures(std::move(pictures)), program(VertexSource, FragmentSource) {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const VertexLayout vertex{sizeof(Vertex)};
+    vertex.Floats(0, 3, offsetof(Vertex, position));
+    vertex.Floats(1, 4, offsetof(Vertex, uv));
+    vertex.Bytes(2, offsetof(Vertex, color));
+}
+
+TextureRegion FlatPass::RegionFor(const DrawList::Piece& piece, Vec2 pixelsPerUv) {
+    if (piece.glyph) return textures.Glyph(piece.glyph);
+    if (piece.picture) return {pictures(*piece.picture, pixelsPerUv)};
+    if (!piece.sprite) return textures.White();
+    if (piece.tiled) return {textures.Tiled(*piece.sprite)};
+    const Vec2 scale = pixelsPerUv / piece.sprite->Size();
+    return textures.SpriteAt(*piece.sprite, std::max(scale.x, scale.y));
+}
+
+FlatPass::Batch FlatPass::Prepare(const DrawList& list, const Mat4& toClip, Vec2 targetSize) {
+    Batch batch{toClip};
+    for (const DrawList::Piece& piece : list.Pieces()) {
+        const std::span<const DrawVertex> triangles = list.VerticesOf(piece);
+        const Vec2 density = PixelsPerUv(triangles, toClip, targetSize);
+        if (!std::isfinite(density.x + density.y)) continue;
+
+        const TextureRegion region = RegionFor(piece, density);
+        const Run* last = batch.runs.empty() ? nullptr : &batch.runs.back();
+        if (!last || last->texture != region.texture || last->onTop != piece.onTop || last->clip != piece.clip) {
+            batch.runs.push_back({region.texture, piece.onTop, piece.clip, static_cast<int>(batch.vertices.size())});
+        }
+        batch.runs.back().count += static_cast<int>(triangles.size());
+
+        const Vec2 ramp = piece.glyph ? GlyphRamp(piece.glyphSpread, density.x) : Vec2(1, 0);
+        for (const DrawVertex& vertex : triangles) {
+            batch.vertices.push_back({vertex.position, region.origin + vertex.uv * region.scale, ramp,
+                                      Premultiplied(vertex.color, piece.blend)});
+        }
+    }
+    return batch;
+}
+
+void FlatPass::Draw(const Batch& batch) const {
+    if (batch.runs.empty()) return;
+
+    program.Use();
+    program.Set("toClip", batch.toClip);
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch.vertices) * sizeof(Vertex), batch.vertices.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+
+    for (const Run& run : batch.runs) {
+        SetEnabled(GL_DEPTH_TEST, !run.onTop);
+        SetEnabled(GL_SCISSOR_TEST, run.clip.has_value());
+        if (run.clip) {
+            const glm::ivec2 min = glm::round(glm::clamp(run.clip->min, 0.f, 1e5f));
+            const glm::ivec2 max = glm::round(glm::clamp(run.clip->max, 0.f, 1e5f));
+            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        }
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}

@@ -1,0 +1,106 @@
+#include "engine/gl/SceneRenderer.hpp"
+
+#include <GLES3/gl3.h>
+#include <glm/common.hpp>
+
+#include "engine/device/Screen.hpp"
+#include "engine/gl/Portrait.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Drawable.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/scene/SceneObject.hpp"
+
+namespace {
+
+// A picture grows in steps of this many pixels, so that a popup that scales up does not need a new one every frame.
+constexpr float PictureStep = 64;
+constexpr float LargestPicture = 2048;
+
+// Those of a camera, or with null those of the overlay.
+DrawList CollectDrawables(const Camera* camera) {
+    Viewpoint view;
+    if (camera) view = {camera->Owner().Position(), camera->Owner().Rotation(), camera->orthographic};
+
+    struct Entry {
+        Drawable* drawable;
+        std::pair<int, float> order;
+    };
+    std::vector<Entry> entries;
+    for (Drawable* drawable : Drawable::Running()) {
+        const SceneObject& owner = drawable->Owner();
+        if (drawable->IsOverlay() != !camera || (camera && !camera->Sees(owner.Layer()))) continue;
+        const float distance = camera ? glm::dot(owner.Position(), view.rotation * Direction::Forward) : 0;
+        entries.push_back({drawable, {drawable->sortingOrder, -distance}});
+    }
+    std::ranges::stable_sort(entries, {}, &Entry::order);
+
+    DrawList list;
+    for (const Entry& entry : entries) {
+        list.SetTransform(Mat4(1));
+        list.SetBlend(Blend::Alpha);
+        list.SetOnTop(!camera || entry.drawable->onTop);
+        entry.drawable->Draw(list, view);
+    }
+    return list;
+}
+
+void Resize(std::unique_ptr<RenderTarget>& target, glm::ivec2 size) {
+    if (!target || target->Size() != size) target = std::make_unique<RenderTarget>(size);
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer()
+    : textures([this](const Sprite& sprite) { return PaintPortrait(sprite, meshes); }),
+      meshes(textures),
+      flats(textures, [this](const Camera& camera, Vec2 pixels) { return PictureOf(camera, pixels); }) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void SceneRenderer::Draw() {
+    ++frameNumber;
+    textures.BeginFrame();
+    meshes.BeginFrame();
+    pictures.DropDead();
+
+    const Vec2 size = Screen::Size();
+    Resize(frame, size);
+    // The overlay has no depth, however its objects are turned.
+    const Mat4 pixelsToClip = Compose({-1, -1, 0}, {}, {2.f / size, 0});
+    const FlatPass::Batch overlay = flats.Prepare(CollectDrawables(nullptr), pixelsToClip, size);
+
+    const std::vector<Camera*> cameras = Camera::OnScreen();
+    for (const Camera* camera : cameras) DrawCamera(*camera, *frame, camera == cameras.front());
+    if (!cameras.empty()) frame->FinishWorld();
+
+    frame->BeginFlat(cameras.empty() ? std::optional(Color{0, 0, 0}) : std::nullopt);
+    flats.Draw(overlay);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bool clear) {
+    const Mat4 toClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const FlatPass::Batch drawables = flats.Prepare(CollectDrawables(&camera), toClip, target.Size());
+
+    std::vector<PlacedMesh> placed;
+    for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+        if (renderer->model && camera.Sees(renderer->Owner().Layer())) {
+            placed.push_back({renderer, renderer->Owner().WorldMatrix(), renderer->outline});
+        }
+    }
+    const Color background = camera.DrawsPicture() ? camera.clearColor : camera.clearColor.WithAlpha(1);
+    meshes.Draw(placed,
+                {toClip, camera.Owner().Forward(), SunLight::For(camera), clear ? std::optional(background) : std::nullopt},
+                target);
+    flats.Draw(drawables);
+}
+
+unsigned SceneRenderer::PictureOf(const Camera& camera, Vec2 pixels) {
+    Picture& picture = pictures.Get(camera, [] { return Picture(); });
+    if (std::exchange(picture.drawnIn, frameNumber) != frameNumber) {
+        Resize(picture.target, glm::clamp(glm::ceil(pixels / PictureStep) * PictureStep, PictureStep, LargestPicture));
+        DrawCamera(camera, *picture.target, true);
+        picture.target->FinishWorld();
+    }
+    return picture.target->Texture();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+// Describes the bound buffer to the bound vertex array, one shader input at a time.
+struct VertexLayout {
+    std::size_t stride = 0;
+    std::size_t start = 0;
+    bool perInstance = false;
+
+    void Floats(unsigned location, int count, std::size_t offset) const;
+    // Four, each read as 0 to 1.
+    void Bytes(unsigned location, std::size_t offset) const;
+};
