@@ -14,3 +14,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+
+find_file(MERGEHOLD_FONT LeagueSpartan-Bold.otf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/league-spartan league-spartan OTF)

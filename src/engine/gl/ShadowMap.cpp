@@ -22,7 +22,7 @@ Bounds VisibleGround(const Mat4& viewToClip, const Mat4& toSun) {
         return Vec3(point) / point.w;
     };
     Bounds ground;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 near = unproject(corner, -1);
         const Vec3 far = unproject(corner, 1);
         if (near.y < 0 || far.y > 0 || Normalized(far - near).y > -0.3f) return {};

@@ -13,6 +13,7 @@
 #include "engine/core/Worker.hpp"
 #include "engine/device/Input.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/render/RenderTypes.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/ResourceStore.hpp"
 #include "engine/scene/Resources.hpp"
@@ -26,6 +27,7 @@
 namespace {
 
 void RegisterEngineTypes() {
+    RegisterRenderTypes();
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterAnimationTypes();

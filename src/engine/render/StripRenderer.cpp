@@ -7,7 +7,7 @@ constexpr float LongestMitre = 1.6f;
 
 std::vector<Vec3> WithoutRepeats(std::span<const Vec3> points) {
     std::vector<Vec3> kept;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         if (kept.empty() || Distance(kept.back(), point) > 1e-4f) kept.push_back(point);
     }
     return kept;

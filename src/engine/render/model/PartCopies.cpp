@@ -52,7 +52,7 @@ std::vector<PartCopy> Ring(int count) {
 std::vector<PartCopy> Scatter(const PartScatter& scatter, Vec3 centre) {
     RandomStream random(static_cast<std::uint64_t>(scatter.seed));
     std::vector<Vec3> places;
-    for (const Vec3 place : scatter.places) places.push_back(centre + place);
+    for (const Vec3& place : scatter.places) places.push_back(centre + place);
 
     for (int strewn = 0, tries = 0; strewn < scatter.count && tries < scatter.count * TriesPerCopy; ++tries) {
         const Vec2 offset = Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)} * scatter.area;
@@ -65,10 +65,11 @@ std::vector<PartCopy> Scatter(const PartScatter& scatter, Vec3 centre) {
     }
 
     std::vector<PartCopy> placements;
-    for (const Vec3 place : places) {
+    for (const Vec3& place : places) {
         const Quat heading = Euler(0, random.Range(0.f, 360.f), 0);
         const Vec3 scale(random.Range(scatter.scale.x, scatter.scale.y));
-        placements.push_back(Placement(Compose(place, heading, scale), 1 + random.Range(-scatter.shade, scatter.shade)));
+        placements.push_back(
+            Placement(Compose(place, heading, scale), 1 + random.Range(-scatter.shade, scatter.shade)));
     }
     return placements;
 }

@@ -32,7 +32,7 @@ Ring Circle(const ModelPart& part, int sides, Vec2 radiusAndHeight) {
     const bool full = part.arc >= 360;
     const float start = full ? 0 : -part.arc / 2;
     Ring ring;
-    for (const Vec2 at : Arc({}, Vec2(radiusAndHeight.x), start, start + std::min(part.arc, 360.f), sides)) {
+    for (const Vec2& at : Arc({}, Vec2(radiusAndHeight.x), start, start + std::min(part.arc, 360.f), sides)) {
         ring.push_back(Vec3(at.y, radiusAndHeight.y, at.x) * part.size);
     }
     if (full) ring.pop_back();
@@ -48,7 +48,7 @@ Surface Revolve(const ModelPart& part, int usualSides, Profile profile) {
     const bool full = part.arc >= 360;
     const bool capped = full && profile.front().x == 0 && profile.back().x == 0;
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) rings.push_back(Circle(part, Sides(part, usualSides), point));
+    for (const Vec2& point : profile) rings.push_back(Circle(part, Sides(part, usualSides), point));
 
     Surface surface;
     if (capped) {
@@ -73,10 +73,8 @@ Profile CylinderProfile(const ModelPart& part) {
     const Vec2 bevel = glm::min(part.bevel / Vec2(std::min(part.size.x, part.size.z), part.size.y), 0.5f);
     const float top = part.taper / 2;
     if (part.bevel <= 0) return {{0.5f, -0.5f}, {top, 0.5f}};
-    return {{0.5f - bevel.x, -0.5f},
-            {0.5f, bevel.y - 0.5f},
-            {top, 0.5f - bevel.y},
-            {std::max(top - bevel.x, 0.f), 0.5f}};
+    return {
+        {0.5f - bevel.x, -0.5f}, {0.5f, bevel.y - 0.5f}, {top, 0.5f - bevel.y}, {std::max(top - bevel.x, 0.f), 0.5f}};
 }
 
 Profile TorusProfile(const ModelPart& part) {
@@ -86,7 +84,7 @@ Profile TorusProfile(const ModelPart& part) {
 
 Ring Level(std::span<const Vec2> points, Vec3 size) {
     Ring ring;
-    for (const Vec2 point : points) ring.emplace_back(point.x * size.x, 0, point.y * size.z);
+    for (const Vec2& point : points) ring.emplace_back(point.x * size.x, 0, point.y * size.z);
     return ring;
 }
 
@@ -102,7 +100,7 @@ Surface Prism(const ModelPart& part, const Ring& wall, const Ring& lid) {
     for (const auto& [outline, y] : {std::pair(lid, -half), {wall, -shoulder}, {wall, shoulder}, {lid, half}}) {
         const float scale = Lerp(1.f, part.taper, y / part.size.y + 0.5f);
         Ring& ring = rings.emplace_back();
-        for (const Vec3 point : outline) ring.emplace_back(point.x * scale, y, point.z * scale);
+        for (const Vec3& point : outline) ring.emplace_back(point.x * scale, y, point.z * scale);
     }
     Surface surface;
     surface.AddSolid(rings);
@@ -120,7 +118,7 @@ Surface Box(const ModelPart& part) {
 
     const float bevel = std::min({part.bevel, part.size.x * 0.49f, part.size.z * 0.49f});
     Ring lid;
-    for (const Vec3 corner : Rectangle(part.size - 2 * bevel)) lid.insert(lid.end(), 2, corner);
+    for (const Vec3& corner : Rectangle(part.size - 2 * bevel)) lid.insert(lid.end(), 2, corner);
     return Prism(part, Outline::Rounded(Rectangle(part.size), bevel, 1, true), lid);
 }
 
@@ -143,7 +141,7 @@ Surface Tube(const ModelPart& part) {
         travelled += Length(in);
         const float radius = part.width / 2 * Lerp(1.f, part.taper, travelled / std::max(length, 1e-6f));
         Ring& ring = rings.emplace_back();
-        for (const Vec2 at : Arc({}, Vec2(radius), 0, 360, sides)) {
+        for (const Vec2& at : Arc({}, Vec2(radius), 0, 360, sides)) {
             ring.push_back((path[i] + across * at.x + glm::cross(along, across) * at.y) * part.size);
         }
         ring.pop_back();
@@ -172,7 +170,8 @@ Surface SurfaceOf(const ModelPart& part) {
     switch (part.shape) {
         case Shape::Group: return {};
         case Shape::Box: return Box(part);
-        case Shape::Sphere: return Revolve(part, 12, Arc({}, Vec2(0.5f), -90, 90, std::max(3, Sides(part, 12) * 3 / 5)));
+        case Shape::Sphere:
+            return Revolve(part, 12, Arc({}, Vec2(0.5f), -90, 90, std::max(3, Sides(part, 12) * 3 / 5)));
         case Shape::Dome: return Revolve(part, 12, Arc({}, Vec2(0.5f), 0, 90, std::max(2, Sides(part, 12) / 3)));
         case Shape::Cylinder: return Revolve(part, 12, CylinderProfile(part));
         case Shape::Cone: return Revolve(part, 12, {{0.5f, -0.5f}, {0, 0.5f}});

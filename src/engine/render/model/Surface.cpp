@@ -12,14 +12,14 @@ Vec3 UnitVector(Vec3 v) {
 
 Bounds BoundsOf(std::span<const Vec3> points) {
     Bounds bounds;
-    for (const Vec3 point : points) bounds.Include(point);
+    for (const Vec3& point : points) bounds.Include(point);
     return bounds;
 }
 
 // Moves all these planes out by about one unit.
 Vec3 Outward(std::span<const Vec3> faceAreas) {
     Vec3 sum;
-    for (const Vec3 area : faceAreas) sum += UnitVector(area);
+    for (const Vec3& area : faceAreas) sum += UnitVector(area);
     const Vec3 direction = Normalized(sum);
     return direction / std::max(Length(sum) / static_cast<float>(faceAreas.size()), 0.65f);
 }
@@ -42,7 +42,7 @@ Surface::Ring Surface::Positions(const std::vector<std::size_t>& face) const {
 
 void Surface::AddFace(std::span<const Vec3> corners) {
     std::vector<std::size_t> face;
-    for (const Vec3 position : corners) {
+    for (const Vec3& position : corners) {
         const std::size_t corner = CornerAt(position);
         if (!std::ranges::count(face, corner)) face.push_back(corner);
     }
@@ -92,7 +92,7 @@ Mesh Surface::Shade(float creaseDegrees) const {
     std::vector<std::vector<std::uint32_t>> verticesAt(points.size());
     const auto vertexFor = [&](std::size_t corner, Vec3 faceNormal) {
         Vec3 sum;
-        for (const Vec3 area : areasAt[corner]) {
+        for (const Vec3& area : areasAt[corner]) {
             if (glm::dot(UnitVector(area), faceNormal) >= crease) sum += area;
         }
         const Vec3 normal = UnitVector(sum);

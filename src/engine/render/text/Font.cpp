@@ -62,7 +62,8 @@ public:
                 AlongRow(x, y) = run;
             }
             for (int x = shape.width - 2; x >= 0; --x) {
-                AlongRow(x, y) = std::min(AlongRow(x, y), Inside(x, y) != Inside(x + 1, y) ? 1 : AlongRow(x + 1, y) + 1);
+                AlongRow(x, y) =
+                    std::min(AlongRow(x, y), Inside(x, y) != Inside(x + 1, y) ? 1 : AlongRow(x + 1, y) + 1);
             }
         }
     }
@@ -145,7 +146,7 @@ Bitmap Font::DistanceField(char32_t code) {
         for (int x = 0; x < field.width; ++x) {
             // Four samples smooth away the steps of the coarse shape.
             float sum = 0;
-            for (const glm::ivec2 at : {glm::ivec2{0, 1}, {2, 1}, {1, 0}, {1, 2}}) {
+            for (const glm::ivec2& at : {glm::ivec2{0, 1}, {2, 1}, {1, 0}, {1, 2}}) {
                 sum += distances.At(x * Oversampling + at.x, y * Oversampling + at.y);
             }
             const float value = Clamp01((sum / 4 / PixelsPerEm + Reach) / (Reach + Depth));
