@@ -17,12 +17,6 @@ class Localization;
 
 enum class TypeScene { Home, ModePlay };
 
-struct Language {
-    std::string prefix;
-    std::string name; // in that language
-    SystemLanguage systemLanguage;
-};
-
 // Holds the live player record for the whole run, decides the player's test segment and saves on pause and quit.
 class GameManager final : public SingletonMonoDontDestroy<GameManager>, private AdAudience {
 public:

@@ -26,6 +26,15 @@ std::string ChangeCase(std::string_view text, wchar_t (*change)(wchar_t, const s
 }
 } // namespace
 
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.push_back(text.substr(0, end));
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
 std::string ToUpper(std::string_view text) {
     return ChangeCase(text, [](wchar_t letter, const std::locale& rules) { return std::toupper(letter, rules); });
 }

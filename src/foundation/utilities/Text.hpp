@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Empty unless the whole text is one decimal number that fits.
 template <class Number>
@@ -18,6 +19,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
 // UTF-8 in and out.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+
+// Empty pieces are kept, so there is always one more than there are separators.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 namespace StringExtensions {
 // Drops every digit and every "-".

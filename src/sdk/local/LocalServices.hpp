@@ -2,30 +2,9 @@
 
 #include <string_view>
 
-class SceneObject;
+#include "sdk/local/ServiceFault.hpp"
 
-// Every way in which a local service can be made to fail.
-enum class ServiceFault {
-    DependencyCheck,
-    ConsentUpdate,
-    ConsentFormLoad,
-    ConsentFormShow,
-    ConfigFetch,
-    ConfigThrottled,
-    ConfigPending,
-    MediationInit,
-    RewardedLoad,
-    RewardedShow,
-    InterstitialLoad,
-    InterstitialShow,
-    BannerLoad,
-    AppOpenLoad,
-    AppOpenShow,
-    CollapsibleBannerLoad,
-    RectangleLoad,
-    SocialInit,
-    Count
-};
+class SceneObject;
 
 // The services that need no account, server or network: house adverts, a consent form, analytics and attribution
 // logs in the data folder, and remote values from a URL. Main thread only.
@@ -44,7 +23,4 @@ SceneObject* FindButton(std::string_view name);
 
 // The logs are written about once a second, at a pause and at quit. This returns when they are up to date.
 void FlushLogs();
-
-// The setting `services.fail` does the same for a list of names, such as "RewardedShow,ConsentUpdate".
-void SetFailing(ServiceFault fault, bool failing = true);
 } // namespace LocalServices

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "foundation/singletons/SingletonMonoDontDestroy.hpp"
-
-// May be empty.
-using AdCallback = std::function<void()>;
+#include "services/ads/AdCallback.hpp"
 
 // The contract of an advert provider. The game goes through `AdsManager` for everything but the medium rectangle.
 // Every answer comes on the main thread.

@@ -1,0 +1,35 @@
+#include "sdk/local/ServiceFault.hpp"
+
+#include <optional>
+#include <ranges>
+#include <set>
+
+#include "engine/content/EnumNames.hpp"
+#include "engine/core/Setting.hpp"
+
+namespace {
+std::set<ServiceFault>& faults = ProcessWide<std::set<ServiceFault>>();
+
+bool FailAll(std::string_view names) {
+    for (const auto name : std::views::split(names, ',')) {
+        const std::optional<ServiceFault> fault = ParseEnum<ServiceFault>({name.begin(), name.end()});
+        if (!fault) return false;
+        faults.insert(*fault);
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool declared = (Settings::Declare("services.fail", FailAll), true);
+} // namespace
+
+void LocalServices::SetFailing(ServiceFault fault, bool failing) {
+    if (failing) {
+        faults.insert(fault);
+    } else {
+        faults.erase(fault);
+    }
+}
+
+bool LocalServices::IsFailing(ServiceFault fault) {
+    return faults.contains(fault);
+}
