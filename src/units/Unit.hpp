@@ -11,6 +11,7 @@
 #include "units/combat/Targeting.hpp"
 #include "units/combat/Weapon.hpp"
 #include "units/stats/ActiveEffects.hpp"
+#include "units/stats/SupportLinks.hpp"
 
 class Sprite;
 class UIHealthBar;
@@ -118,6 +119,9 @@ public:
     std::vector<Stats> statsList{1};
 
 protected:
+    // How soon a function that found nobody in range looks again.
+    static constexpr float RetrySeconds = 0.1f;
+
     virtual void InitAnimation();
     virtual float AnimPlayAttack() { return animation.AnimPlayAttack(); }
     virtual void AnimPlayIdle() { animation.AnimPlayIdle(); }
@@ -125,6 +129,8 @@ protected:
 
     // Towers are aimed by their batch; any other turret calls this every frame.
     void Aim();
+    // An area attack on every foe in its range; false when there is none.
+    bool Pulse();
 
     // Seconds left of each.
     float shStagger = 0;
@@ -137,6 +143,7 @@ protected:
 
 public:
     ActiveEffects effects;
+    SupportLinks support;
     Targeting targeting;
     Aiming aiming;
     Weapon weapon;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
+#include "engine/animation/AnimatorGraph.hpp"
 #include "engine/content/Fields.hpp"
 #include "engine/core/Ref.hpp"
 
@@ -19,15 +19,15 @@ public:
     // Puts the clips that are set in place of the controller's placeholders.
     void OverrideClips(const SceneObject& unitObject);
 
-    void Trigger(std::string_view name) const;
-    void SetInt(std::string_view name, int value) const;
+    void Trigger(ParameterName name) const;
+    void SetInt(ParameterName name, int value) const;
 
     void AnimPlayIdle() const { Cue(clipIdle, "ToIdle"); }
     void AnimPlayHit() const { Cue(clipHit, "Hit"); }
     void AnimPlaySpawn() const { Cue(clipSpawn, "Spawn"); }
     void AnimPlayConstruct() const { Cue(clipConstruct, "Construct"); }
     void AnimPlayDeconstruct() const { Cue(clipDeconstruct, "Deconstruct"); }
-    void AnimPlayMove(float speed);
+    void AnimPlayMove(float speed) const;
     // At most once a second, however often the unit is hit.
     void AnimPlayTakeDamage();
     float AnimPlayAttack() const;
@@ -35,7 +35,7 @@ public:
     float AnimPlayDestroyed() const;
     // One of the two alternative deaths, when they are set.
     float AnimPlayRandomDeath() const;
-    void AnimReset();
+    void AnimReset() const;
 
     Ref<SceneObject> animatorT;
     Ref<KeyframeClip> clipIdle;
@@ -52,11 +52,10 @@ public:
     std::array<float, 2> customDestroyedAnimLength{-1, -1};
 
 private:
-    void Cue(const Ref<KeyframeClip>& clip, std::string_view trigger) const;
+    void Cue(const Ref<KeyframeClip>& clip, ParameterName trigger) const;
 
     Ref<Animator> animator;
     double lastHitted = -1;
-    float shownSpeed = -1;
 
     RECORD_FIELDS(UnitAnimation, animatorT, clipIdle, clipHit, clipDestroyed, clipAttack, clipMove, clipSpawn,
                   clipDestination, clipConstruct, clipDeconstruct, animationAttackDelay, customDestroyedAnimLength)

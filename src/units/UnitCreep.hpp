@@ -125,15 +125,13 @@ private:
     void Override(StatId id, float& cached, float value);
     void Move();
     void ReachDestination();
+    void LeavePlay();
     void PayKillReward();
 
     void StepTurret();
     void CreepFunction();
-    void Pulse();
     void BuffNeighbours();
-    void ClearBuffOnTarget(UnitCreep& target);
-    void SupportClearAllTarget();
-    void SpawnSubCreeps(const Ref<UnitCreep>& prefab, int count, const SubUnitOverride& shares);
+    bool SpawnSubCreeps(const Ref<UnitCreep>& prefab, int count, const SubUnitOverride& shares);
 
     int attackLimitPerStopCounter = 0;
     double lastAttackTime = -Infinity;
@@ -141,8 +139,6 @@ private:
     float cachedSH = -1;
     float cachedSpd = -1;
     Reward cachedRscOnDestroy;
-    std::vector<Ref<UnitCreep>> supportTgtList; // the creeps that this one buffs
-    std::vector<Ref<UnitCreep>> supportSrcList; // and those that buff it
 
     FIELDS(UnitCreep, Unit, creepType, mobType, isTurret, isAOE, isSupport, isSpawner, flying, faceTravelingDir,
            snapToDir, rotateSpeed, pathOffsetMode, stopToAttack, attackLimitPerStop, stopToAttackCooldown,

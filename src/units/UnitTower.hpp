@@ -58,7 +58,7 @@ public:
     static void NewTower(UnitTower& tower);
     static void RemoveTower(UnitTower& tower);
     void SupportBuffTower(UnitTower& tower);
-    void SupportUnbuffTower(UnitTower& tower, bool removeFromList);
+    void SupportUnbuffTower(UnitTower& tower);
 
     // One to five stars under the descendant "StarGroup", with a new sprite for every five levels.
     void SetStarByPrefabId();
@@ -120,14 +120,12 @@ private:
 
     void RunFunctions();
     void GainResources();
-    void Pulse();
+    void PulseArea();
     void TriggerMine();
     Routine FireMiscEffect(VisualObject visual);
 
     Construction construction;
     int typeID = -1;
-    std::vector<Ref<UnitTower>> supportTgtList; // the towers that this one buffs
-    std::vector<Ref<UnitTower>> supportSrcList; // and those that buff it
     LiveLink aimLink;
 
     FIELDS(UnitTower, Unit, towerType, isTurret, isAOE, isSupport, isResource, isMine, targetGroup, isPreview,

@@ -26,10 +26,8 @@ public:
     // Needs a turret pivot. It touches nothing but this record and its pivots, so a batch job may call it.
     void TurnTowards(const Goal& goal, float deltaTime);
 
-    // Whether the pivots have left their rest and are not on their way back.
-    bool NeedsReset() const { return turretShifted && !resetingAim && turretPivot; }
-    // Turns the pivots back to their rest until `unit` has a target again.
-    Routine ResetAim(Ref<Unit> unit);
+    // Turns the pivots back to their rest, if they have left it, until `unit` has a target again.
+    void ReturnToRest(Unit& unit);
 
     Ref<SceneObject> turretPivot;
     Ref<SceneObject> barrelPivot;
@@ -38,11 +36,13 @@ public:
     float aimSpeed = 20;
 
 private:
+    Routine ResetAim(Ref<Unit> unit);
+
     Quat turretDefaultRot;
     Quat barrelDefaultRot;
     bool aimed = false;
     bool turretShifted = false;
-    bool resetingAim = false;
+    RoutineHandle resetingAim;
 
     RECORD_FIELDS(Aiming, turretPivot, barrelPivot, aimInXAxis, snapAiming, aimSpeed)
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 struct ArmorType;
-struct DamageType;
+struct DAType;
 
 // How well each damage type does against each armour type. The table is loaded at its first use.
 namespace DamageTable {
@@ -11,5 +11,5 @@ void Init();
 // Negative ids count as 0; outside the table the factor is 1.
 float GetModifier(int armorID, int dmgID);
 const std::vector<ArmorType>& GetAllArmorType();
-const std::vector<DamageType>& GetAllDamageType();
+const std::vector<DAType>& GetAllDamageType();
 } // namespace DamageTable

@@ -53,11 +53,12 @@ private:
     bool MoveReverseReachWaypoint(UnitCreep& creep);
     void ClearReverse(UnitCreep& creep);
     void SwitchPath(UnitCreep& creep, Path& next);
+    bool IsOnPlatform() const;
+    std::vector<Vec3> RouteAcrossPlatform(const UnitCreep& creep, bool toExit) const;
     bool LoadSection(const UnitCreep& creep);
+    bool TakeRoute(const std::vector<Vec3>& points);
     void PutAtStart(UnitCreep& creep);
-    void RememberCurrentPoint();
     std::optional<Vec3> FollowingPoint(const UnitCreep& creep) const;
-    Vec3 GetPathOffset(const UnitCreep& creep) const;
 
     Vec3 targetPos;
     Vec3 pathOffsetV;

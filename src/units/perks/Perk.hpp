@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "units/resources/GainType.hpp"
 #include "units/stats/Effect.hpp"
 
 enum class PerkType {
@@ -36,18 +37,14 @@ struct Perk : TDItem {
     std::string GetDespUnavailable() const;
 
     bool HasSufficientRsc() const;
-    int GetPurchaseCost() const;
-    std::vector<float> GetPurchaseCostRsc() const;
+    // No perk changes the price of another.
+    int GetPurchaseCost() const { return cost; }
+    const std::vector<float>& GetPurchaseCostRsc() const { return costRsc; }
     // Pays without checking the balance.
     Status Purchase(bool useRsc = true);
 
     // Whether it applies to the tower, ability, effect or perk with that template id.
     bool CheckID(int id) const;
-    // What it does to a stat of that template: neutral when it does not apply or is of the other `effType`.
-    float GetMod(StatId stat, int id) const;
-    float GetMul(StatId stat, int id) const;
-    bool AddsTo(int id) const { return !IsMultiplier() && CheckID(id); }
-    bool Multiplies(int id) const { return IsMultiplier() && CheckID(id); }
 
     bool IsMultiplier() const { return effType == EffType::Multiplier; }
     bool UseStats() const { return IsBetween(PerkType::ModifyTower, PerkType::ModifyEffect); }
@@ -94,6 +91,6 @@ struct Perk : TDItem {
 private:
     bool IsBetween(PerkType first, PerkType last) const { return type >= first && type <= last; }
     void Apply();
-    void AddGainBonus() const;
+    void AddGainBonus(GainType gainType) const;
     void OnModifyTowerPurchased() const;
 };

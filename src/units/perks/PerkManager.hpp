@@ -73,7 +73,7 @@ public:
     // `stats` followed by those that perks append.
     static std::vector<Effect> GetUnitOnHitEff(AttackType type, const Stats& stats, int prefabID);
     static std::vector<Effect> GetAbilityOnHitEff(const Stats& stats, int prefabID);
-    static Effect& ModifyEffect(Effect& eff);
+    static void ModifyEffect(Effect& eff);
 
     // The upgrades, out of `count`, that perks have opened for a tower.
     static std::vector<int> GetTowerUpgradeUnlockedList(int pID, int count);

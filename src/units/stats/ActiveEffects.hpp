@@ -20,8 +20,9 @@ public:
     void Apply(Effect effect, Unit& unit);
     // Counts one fixed step down and removes what has run out.
     void IterateEffect(const Unit& unit);
-    // The endless effects given by `supporter` and its like run out at the next count-down.
-    void EndSupportFrom(const Unit& supporter);
+    // The endless effects from the supporter's template run out at the next count-down, but for those given at the
+    // levels of its like that still support the unit.
+    void EndSupportFrom(const Unit& supporter, const std::vector<int>& levelsLeft);
     void Clear(const Unit& unit);
 
 private:

@@ -15,6 +15,9 @@ struct Effect : TDItem {
     enum class EffType { Modifier, Multiplier };
     NESTED_ENUM_NAMES(EffType, Modifier, Multiplier)
 
+    // The database's original. Throws a `ContentError` when there is none.
+    static const Effect& WithID(int prefabID);
+
     bool IsMultiplier() const { return effType == EffType::Multiplier; }
     void SetAsModifier(bool reset);
     void SetAsMultiplier(bool reset);
@@ -37,6 +40,7 @@ struct Effect : TDItem {
 
     // Content names only the stats that an effect changes: the others start neutral for its `effType`.
     void BeforeReading(const Json& fields);
+    static EffType EffTypeIn(const Json& fields, EffType otherwise);
 
     int ID = 0;
     SrcType srcType = SrcType::None;
