@@ -1,5 +1,6 @@
 #include "units/UnitCreep.hpp"
 
+#include "engine/audio/SoundClip.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"

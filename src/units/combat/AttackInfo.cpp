@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.hpp"
 #include "units/Unit.hpp"
+#include "units/abilities/Ability.hpp"
 #include "units/combat/DamageTable.hpp"
 
 namespace {
@@ -36,6 +37,21 @@ AttackInfo::AttackInfo(Unit& sUnit, Unit& tUnit, AttackType type, bool useAOE) :
     if (Random::Value() < sUnit.Resolve(ids.effectChance)) effectList = sUnit.GetEffectOnHit(type);
     RollDamage();
     ApplyDefences(tUnit, sUnit.GetDamageType());
+}
+
+// An ability draws for its hit last, so even a miss has its damage and its effects.
+AttackInfo::AttackInfo(const Ability& ability, Unit& tUnit, bool useAOE) : tgtUnit(tUnit) {
+    if (!tUnit.canBeAttacked) return;
+
+    damageMin = ability.GetDamageMin();
+    damageMax = ability.GetDamageMax();
+    if (useAOE) aoeRange = ability.GetAOERange();
+    critChance = ability.GetCrit();
+    critMultiplier = tUnit.GetImmunedToCrit() ? 0 : ability.GetCritMultiplier();
+    if (Random::Value() < ability.GetEffectOnHitChance()) effectList = ability.GetEffectOnHit();
+    RollDamage();
+    if (damage > 0) ApplyDefences(tUnit, ability.GetDamageType());
+    hit = Random::Value() < ability.GetHit() - tUnit.GetDodge();
 }
 
 // Late damage is far beyond any integer's range, so it is rounded as a float.

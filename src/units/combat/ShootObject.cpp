@@ -11,16 +11,14 @@
 #include "units/Unit.hpp"
 #include "units/batches/SingletonHolder.hpp"
 
+using Quillon::Sound::SoundManager;
+
 namespace {
 constexpr float LostTargetRadius = 0.1f;
 
 void KeepAssigned(std::vector<Ref<LineRenderer>>& renderers, std::string_view kind) {
     std::erase(renderers, nullptr);
     if (renderers.empty()) LogWarning("{} type shoot-object hasn't been assigned any LineRenderer", kind);
-}
-
-void Play(SoundName sound) {
-    if (sound != SoundName::MaxValue) Quillon::Sound::SoundManager::PlaySound(sound);
 }
 } // namespace
 
@@ -84,7 +82,7 @@ void ShootObject::Launch(Unit& tUnit, SceneObject& shootP) {
             break;
     }
     effectShoot.Spawn(GetPos(), Owner().Rotation());
-    Play(shootSound);
+    SoundManager::PlaySound(shootSound);
 }
 
 void ShootObject::UpdateTargetPosAndUnit() {
@@ -118,7 +116,7 @@ void ShootObject::Hit(Vec3 hitPos) {
     if (!live) return;
     LeaveBatch();
     effectHit.Spawn(hitPos);
-    Play(hitSound);
+    SoundManager::PlaySound(hitSound);
     if (attackInfo && tgtUnit) tgtUnit->ApplyAttack(std::move(*attackInfo));
     ObjectPoolManager::Unspawn(Owner());
 }

@@ -5,10 +5,13 @@
 #include <fmt/core.h>
 
 #include "board/TowerManager.hpp"
+#include "engine/content/ReadValue.hpp"
+#include "engine/render/Sprite.hpp"
 #include "level_flow/GameControl.hpp"
 #include "level_flow/databases/Perk_DB.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
 #include "units/UnitTower.hpp"
+#include "units/abilities/AbilityManager.hpp"
 #include "units/perks/PerkManager.hpp"
 #include "units/resources/RscManager.hpp"
 
@@ -32,10 +35,12 @@ Perk::Perk() {
     MakeNeutral(effect, effType);
 }
 
-void Perk::BeforeReading(const Json& fields) {
-    effType = Effect::EffTypeIn(fields, effType);
+void Perk::ReadFrom(const Json& fields, Reader& reader) {
+    // The first reading finds the type, wherever it stands among the fields.
+    ReadFields(fields, *this, reader);
     MakeNeutral(effect, effType);
     costMul = IsMultiplier() ? 1 : 0;
+    ReadFields(fields, *this, reader);
 }
 
 Perk Perk::Clone() const {
@@ -122,9 +127,13 @@ void Perk::Apply() {
         case RscGainWaveCleared: return AddGainBonus(GainType::WaveCleared);
         case RscGainResourceTower: return AddGainBonus(GainType::RscTower);
 
-        case NewAbility:
+        case NewAbility: return AbilityManager::AddAbility(newAbilityPID, replaceAbilityPID);
         case AbilityRscCap:
-        case AbilityRscRegen: return;
+            return IsMultiplier() ? AbilityManager::MultiplyRscCap(RoundHalfEven(gain))
+                                  : AbilityManager::ModifyRscCap(Rounded(gain));
+        case AbilityRscRegen:
+            return IsMultiplier() ? AbilityManager::ModifyRscRegenMultiplier(gain)
+                                  : AbilityManager::ModifyRscRegen(gain);
         case AbilityRscGainWaveCleared: return addTo(PerkManager::abRscGainOnWaveCleared);
     }
 }

@@ -55,7 +55,7 @@ struct Perk : TDItem {
     bool SupportModNMul() const;
 
     // Content names only what the perk changes: the rest of `effect` starts neutral for the perk's `effType`.
-    void BeforeReading(const Json& fields);
+    void ReadFrom(const Json& fields, Reader& reader);
 
     PerkType type = PerkType::NewTower;
     EffType effType = EffType::Multiplier;

@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "engine/content/EnumNames.hpp"
-#include "engine/content/Json.hpp"
+#include "engine/content/ReadValue.hpp"
+#include "engine/render/Sprite.hpp"
 #include "level_flow/databases/Effect_DB.hpp"
 #include "units/Unit.hpp"
+#include "units/abilities/Ability.hpp"
 #include "units/perks/PerkManager.hpp"
 
 namespace {
@@ -43,6 +44,12 @@ void Effect::SetType(int id, const Unit& unit) {
     srcPrefabID = unit.prefabID;
 }
 
+void Effect::SetType(int id, const Ability& ability) {
+    ID = id;
+    srcType = SrcType::Ability;
+    srcPrefabID = ability.prefabID;
+}
+
 bool Effect::FromSimilarSource(const Effect& eff1, const Effect& eff2) {
     return eff1.ID == eff2.ID && eff1.srcType == eff2.srcType && eff1.srcPrefabID == eff2.srcPrefabID;
 }
@@ -56,7 +63,8 @@ Effect Effect::ModifyWithPerk() const {
 void Effect::ApplyModifier(const Effect& effMod, float hpRateMultiplier) {
     stun |= effMod.stun;
     duration += effMod.duration;
-    ForEachFoldedStat([&](StatId id) { stats[id] += effMod.stats[id] * (id == StatId::HPRate ? hpRateMultiplier : 1); });
+    ForEachFoldedStat(
+        [&](StatId id) { stats[id] += effMod.stats[id] * (id == StatId::HPRate ? hpRateMultiplier : 1); });
 }
 
 void Effect::ApplyMultiplier(const Effect& effMul) {
@@ -65,13 +73,9 @@ void Effect::ApplyMultiplier(const Effect& effMul) {
     ForEachFoldedStat([&](StatId id) { stats[id] *= effMul.stats[id]; });
 }
 
-Effect::EffType Effect::EffTypeIn(const Json& fields, EffType otherwise) {
-    const Json* field = fields.Find("effType");
-    const std::string* name = field ? field->As<std::string>() : nullptr;
-    return name ? ParseEnum<EffType>(*name).value_or(otherwise) : otherwise;
-}
-
-void Effect::BeforeReading(const Json& fields) {
-    effType = EffTypeIn(fields, effType);
+void Effect::ReadFrom(const Json& fields, Reader& reader) {
+    // The first reading finds the type, wherever it stands among the fields.
+    ReadFields(fields, *this, reader);
     stats.Fill(IsMultiplier() ? 1 : 0);
+    ReadFields(fields, *this, reader);
 }

@@ -6,6 +6,7 @@
 
 struct Ability;
 class Json;
+class Reader;
 class SceneObject;
 class Unit;
 
@@ -39,8 +40,7 @@ struct Effect : TDItem {
     void ApplyMultiplier(const Effect& effMul);
 
     // Content names only the stats that an effect changes: the others start neutral for its `effType`.
-    void BeforeReading(const Json& fields);
-    static EffType EffTypeIn(const Json& fields, EffType otherwise);
+    void ReadFrom(const Json& fields, Reader& reader);
 
     int ID = 0;
     SrcType srcType = SrcType::None;
