@@ -2,6 +2,7 @@
 
 #include "board/BoardTypes.hpp"
 #include "engine/audio/SoundClip.hpp"
+#include "engine/render/LineRenderer.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/RegisterTypes.hpp"
@@ -14,6 +15,7 @@
 #include "level_flow/databases/Rsc_DB.hpp"
 #include "level_flow/databases/UnitDatabases.hpp"
 #include "level_flow/paths/Path.hpp"
+#include "level_flow/paths/PathIndicator.hpp"
 #include "level_flow/routing/AStar.hpp"
 #include "level_flow/routing/BuildPlatform.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
@@ -21,10 +23,12 @@
 #include "units/UnitCreep.hpp"
 #include "units/UnitTower.hpp"
 #include "units/UnitsTypes.hpp"
+#include "units/abilities/AbilityManager.hpp"
 
 void RegisterBattleTypes() {
     RegisterPlayerStateTypes();
-    RegisterTypes<GameControl, CameraControl, SpawnManager, Path, BuildPlatform, AStar>();
+    RegisterTypes<GameControl, CameraControl, AbilityManager, SpawnManager, Path, PathIndicator, BuildPlatform,
+                  AStar>();
     RegisterTypes<Tower_DB, Creep_DB, Ability_DB, Perk_DB, Effect_DB, Rsc_DB, DamageTable_DB>();
     RegisterUnitsTypes();
     RegisterBoardTypes();

@@ -24,6 +24,8 @@ public:
     static bool IsCursorOnUI(int inputID = -1);
     // Reference units per screen pixel.
     static float GetScaleFactor();
+    // Where a world point shows, in reference units from the bottom left.
+    static Vec2 OverlayPoint(Vec3 worldPoint);
     static Vec3 GetCorner(const UiRect& rectT, Corner corner);
     // A sibling of `srcObj`; with an empty name it keeps that of `srcObj`.
     static SceneObject& Clone(const SceneObject& srcObj, std::string_view name = {}, Vec3 posOffset = {});
@@ -39,6 +41,7 @@ public:
 
     // Sets off the last three digits with a comma, and only those.
     static std::string IntToString(int val);
+    static std::string NoDecimals(float val);
 
     enum class TextColor { Color1, Color2, Color3, Color4 };
     static std::string GetColorString(TextColor color);

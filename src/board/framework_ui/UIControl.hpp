@@ -40,7 +40,25 @@ public:
     static bool ShowTextOverlay() { return instance && instance->showTextOverlay; }
     static float GetScaleReferenceWidth() { return instance ? instance->scaleReferenceWidth : 1366; }
 
+    static bool InTargetSelectionMode();
+    // Under `SelectNDeploy` the ability waits for the next tap, once the one that chose it is over.
+    static void SelectAbility(int idx);
+    static void ClearSelectedAbility();
+    static int GetPendingAbilityIdx() { return instance ? instance->pendingAbilityIdx : -1; }
+
     void OnCreated() override { instance = this; }
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDisabled() override;
+
+private:
+    Routine ArmAfterRelease(int idx);
+    void HandleRelease();
+
+    int pendingAbilityIdx = -1;
+    RoutineHandle arming;
+    bool wasCursorOnUI = false;
 
     FIELDS(UIControl, Component, isGameScene, touchMode, buildMode, disableCameraDragOnDragNDrop, dragNDropOffset,
            usePieMenuForBuild, targetMode, alwaysShowHPOverlay, showTextOverlay, scaleReferenceWidth)

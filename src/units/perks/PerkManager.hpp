@@ -45,6 +45,11 @@ public:
     static void CachedProgress();
     static int GetCachedRsc() { return cachedRsc; }
     static const std::vector<int>& GetCachedPurchasedIDList() { return cachedPurchasedIDList; }
+    // To the preference store: the live points and perks, or the cached ones.
+    void Save() const;
+    void Save2() const;
+    // Once per launch: takes the stored points and answers the stored perk ids, which it does not buy.
+    std::vector<int> Load();
 
     // A purchased perk enters itself here, and from then on takes part in the queries below.
     static void AddUnitPerkID(int ID) { uPIDList.push_back(ID); }
@@ -116,6 +121,7 @@ private:
     IDs& PurchasedIDs() { return carriedOver ? cachedPurchasedIDList : purchasedPrefabIDList; }
 
     static inline auto& instance = ProcessWide<Ref<PerkManager>>();
+    static inline bool& loaded = ProcessWide(false);
     static inline bool& cached = ProcessWide(false);
     static inline int& cachedRsc = ProcessWide(0);
     static inline IDs& cachedPurchasedIDList = ProcessWide<IDs>();
