@@ -1,4 +1,3 @@
 #pragma once
 
-// The whole battle layer.
 void RegisterBoardTypes();

@@ -20,7 +20,7 @@ SelectInfo::SelectInfo(BuildPlatform& platform, SceneObject* obj, int nodeID, bo
 }
 
 Vec3 SelectInfo::GetPos() const {
-    return TowerManager::UseFreeFormMode() || !platform ? buildPoint : platform->GetNode(nodeID).pos;
+    return TowerManager::UseFreeFormMode() || !platform ? buildPoint : platform->GetNode(nodeID).GetPos();
 }
 
 Quat SelectInfo::GetRot() const {

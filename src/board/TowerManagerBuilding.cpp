@@ -80,7 +80,7 @@ UnitTower& TowerManager::BuildTower(const UnitTower& original, BuildPlatform& pl
                                     bool isUpgrade, int typeID) {
     // Platforms lie on their backs.
     const Quat upright = platform.GetRot() * Euler(-90, 0, 0);
-    UnitTower& unit = Instantiate(original, platform.GetNode(nodeID).pos, upright);
+    UnitTower& unit = Instantiate(original, platform.GetNode(nodeID).GetPos(), upright);
     if (UseFreeFormMode()) platform.Owner().SetParent(&unit.Owner());
     if (typeID >= 0) unit.SetTypeID(typeID);
     ReportUnits("buy_unit", unit.prefabID, 1);
@@ -103,8 +103,8 @@ void TowerManager::PreBuildTower(UnitTower& unit) {
     const auto nearby = Physics::CollidersInSphere(position, GetGridSize(), MaskOf(Vorn::GetLayerPlatform()));
     BuildPlatform* platform = nearby.empty() ? nullptr : nearby.front()->Owner().Get<BuildPlatform>();
     const NodeTD* node = platform ? platform->GetNearestNode(position) : nullptr;
-    if (node && Distance(node->pos, position) < GetGridSize()) {
-        unit.Owner().SetPosition(node->pos);
+    if (node && Distance(node->GetPos(), position) < GetGridSize()) {
+        unit.Owner().SetPosition(node->GetPos());
         AddTower(unit, platform, node->ID);
     } else {
         AddTower(unit, &CreatePlatformForTower(unit, GetGridSize()), 0);

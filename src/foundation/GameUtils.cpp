@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/ParseNumber.hpp"
 #include "engine/device/Screen.hpp"
-#include "foundation/utilities/Text.hpp"
 
 namespace GameUtils {
 namespace {

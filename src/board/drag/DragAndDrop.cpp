@@ -155,7 +155,7 @@ void DragAndDrop::PutBack(UnitTower& unit, const Place& start) {
 }
 
 void DragAndDrop::Put(UnitTower& unit, const Place& place) {
-    unit.Owner().SetPosition(place.platform->GetNode(place.nodeID).pos);
+    unit.Owner().SetPosition(place.platform->GetNode(place.nodeID).GetPos());
     registry.Add(unit, place.platform.Get(), place.nodeID, true);
 }
 

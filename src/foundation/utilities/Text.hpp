@@ -1,20 +1,10 @@
 #pragma once
 
-#include <charconv>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Empty unless the whole text is one decimal number that fits.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc{} || end != last) return std::nullopt;
-    return number;
-}
+#include "engine/core/ParseNumber.hpp"
 
 // UTF-8 in and out.
 std::string ToUpper(std::string_view text);

@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ParseNumber.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/Device.hpp"
-#include "foundation/utilities/Text.hpp"
 
 namespace UtilityGame {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ParseNumber.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "foundation/GameUtils.hpp"
-#include "foundation/utilities/Text.hpp"
 
 namespace PlayerDataPrefabs {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/ParseNumber.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "foundation/GameUtils.hpp"
-#include "foundation/utilities/Text.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "player_state/record/DataCreatePlayer.hpp"
 

@@ -1,0 +1,17 @@
+#include "player_state/PlayerStateTypes.hpp"
+
+#include "engine/render/Sprite.hpp"
+#include "engine/scene/RegisterTypes.hpp"
+#include "foundation/sound/SoundManager.hpp"
+#include "player_state/GameManager.hpp"
+#include "player_state/progress/PlayerDataPrefabs.hpp"
+#include "player_state/tables/LoadResourcesController.hpp"
+#include "player_state/tables/TowerInfoSO.hpp"
+#include "services/ServicesTypes.hpp"
+
+void RegisterPlayerStateTypes() {
+    RegisterServicesTypes();
+    RegisterTypes<GameManager, LoadResourcesController, TowerInfoSO>();
+    Quillon::Sound::SoundManager::Connect(PlayerDataPrefabs::SOUND_ON,
+                                          [] { return LoadResourcesController::Instance()->LoadSoundData(); });
+}
