@@ -27,9 +27,10 @@ TIERS = ["Silver", "Green", "Ice", "Orange", "Purple", "Gold"]
 CARDS = ["Blue", "Green", "Ice", "Orange", "Purple", "Gold"]
 
 
-def write(name, width, height, *shapes):
+def write(name, width, height, *shapes, border=None):
     body = "".join(f"  {shape}\n" for shape in shapes)
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
+    rim = f' data-border="{border}"' if border else ""
+    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"{rim}>'
     (FOLDER / f"{name}.svg").write_text(f"{head}\n{body}</svg>\n")
 
 
@@ -62,7 +63,7 @@ def button(name, light, body, shade):
     write(name, 160, 160, fade(light, body, 8, 110),
           box(2, 10, 156, 150, 42, INK, 0.3), box(0, 0, 160, 152, 42, INK), box(7, 7, 146, 138, 35, shade),
           box(7, 7, 146, 123, 35, "url(#g)"), box(15, 13, 130, 54, 27, "#fff", 0.2),
-          path("M21,38 Q22,23 36,20", "none", "#fff", 7, 0.85))
+          path("M21,38 Q22,23 36,20", "none", "#fff", 7, 0.85), border="46 54 46 46")
 
 
 def ribbon(name, light, body, shade):
@@ -86,7 +87,7 @@ def star(name, light, body, shade, glint=True):
 
 def card(name, light, body, shade):
     write(name, 128, 128, fade(light, body, -90, 100), box(0, 0, 128, 128, 32, INK), box(6, 6, 116, 116, 26, shade),
-          box(6, 6, 116, 106, 26, "url(#g)"), path("M18,30 Q19,18 31,17 H97", "none", "#fff", 5, 0.3))
+          box(6, 6, 116, 106, 26, "url(#g)"), path("M18,30 Q19,18 31,17 H97", "none", "#fff", 5, 0.3), border=44)
 
 
 def rays():
