@@ -191,7 +191,7 @@ float CreaseDegrees(const ModelPart& part, bool flat) {
     if (flat || part.shape == Shape::Gem) return 0;
     const bool round = part.shape == Shape::Sphere || part.shape == Shape::Dome || part.shape == Shape::Tube;
     if (part.shape == Shape::Torus) return 95;
-    return round ? 75 : 52;
+    return round ? 75 : 57;
 }
 
 } // namespace
