@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/SoundClip.hpp"
 #include "engine/audio/SoundSettings.hpp"
 #include "foundation/sound/SoundData.hpp"
 

@@ -9,6 +9,7 @@ constexpr float TimeActive = 1;
 } // namespace
 
 void UIHealthBar::UpdateBar(bool firstTime) {
+    if (!unit) unit = Owner().GetInParents<Unit>();
     hpBar->fillAmount = Clamp01(unit->GetHPRatio());
     hiding.Stop();
     const bool shown = !firstTime && hpBar->fillAmount > 0;
@@ -22,5 +23,5 @@ Routine UIHealthBar::HideLater() {
 }
 
 void UIHealthBar::Validate() const {
-    if (!unit || !hpBar || !hpBarObj) throw ContentError("a health bar needs its unit, hpBar and hpBarObj");
+    if (!hpBar || !hpBarObj) throw ContentError("a health bar needs its hpBar and hpBarObj");
 }

@@ -13,7 +13,7 @@ public:
 
     void Validate() const override;
 
-    Ref<Unit> unit;
+    Ref<Unit> unit; // the one it stands under, unless it is set
     Ref<Image> hpBar;
     Ref<SceneObject> hpBarObj;
 
