@@ -3,6 +3,7 @@
 #include "board/TowerManager.hpp"
 #include "board/TutorialManager.hpp"
 #include "board/drag/UnitDragDrop.hpp"
+#include "board/framework_ui/FrameworkUiTypes.hpp"
 #include "board/tutorial/OverSlot.hpp"
 #include "engine/scene/RegisterTypes.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -10,4 +11,5 @@
 
 void RegisterBoardTypes() {
     RegisterTypes<TowerManager, UnitDragDrop, TutorialManager, OverSlot>();
+    RegisterFrameworkUiTypes();
 }
