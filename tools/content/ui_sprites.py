@@ -24,7 +24,7 @@ PALETTE = {
 BUTTONS = ["Green", "Blue", "Orange", "Purple", "Gold", "Red", "Grey"]
 RIBBONS = ["Green", "Blue", "Orange", "Purple", "Gold", "Red"]
 TIERS = ["Silver", "Green", "Ice", "Orange", "Purple", "Gold"]
-CARDS = ["Blue", "Green", "Ice", "Orange", "Purple", "Gold"]
+CARDS = ["Blue", "Ice", "Orange", "Purple", "Gold"]
 
 
 def write(name, width, height, *shapes, border=None):

@@ -1,0 +1,147 @@
+#include "shell/hud/GameUI.hpp"
+
+#include "board/TowerManager.hpp"
+#include "engine/animation/Tweens.hpp"
+#include "engine/core/Errors.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/Image.hpp"
+#include "engine/ui/widgets/Label.hpp"
+#include "foundation/GameUtils.hpp"
+#include "foundation/events/EventDispatcher.hpp"
+#include "foundation/sound/SoundManager.hpp"
+#include "foundation/utilities/Extension.hpp"
+#include "level_flow/BattlePrices.hpp"
+#include "level_flow/GameControl.hpp"
+#include "player_state/progress/PlayerDataPrefabs.hpp"
+#include "shell/screens/ScreenFit.hpp"
+#include "shell/screens/UIManager.hpp"
+#include "shell/widgets/Figures.hpp"
+
+using namespace PlayerDataPrefabs;
+
+void GameUI::OnCreated() {
+    OnGoldSet().Connect(*this, std::bind_front(&GameUI::UpdateCoin, this));
+}
+
+void GameUI::OnEnabled() {
+    StartRoutine(InitAtEndOfFrame());
+}
+
+void GameUI::OnFirstFrame() {
+    PlaceBars();
+    towerIcons = StoreIcons();
+    BindButtons();
+    TowerManager::RestoreSavedUnits();
+    ResetUI();
+
+    UIManager& manager = *UIManager::Instance();
+    manager.onDoubleCooldownCallback.Connect(*this, std::bind_front(&GameUI::UpdateFrenzyTime, this));
+    manager.onAutoMergeCooldownCallback.Connect(*this, std::bind_front(&GameUI::UpdateAutoMergeTime, this));
+    UpdateFrenzyTime(LEFT_TIME_DOUBLE_DAMAGE());
+    UpdateAutoMergeTime(LEFT_TIME_AUTO_MERGE());
+    creepDies = Utils::Events::EventDispatcher::Register(EventId::CreepDies, [this](const auto&) { SetCurrentFill(); });
+}
+
+void GameUI::OnDestroyed() {
+    if (creepDies != Connection::None) Utils::Events::EventDispatcher::RemoveCallback(EventId::CreepDies, creepDies);
+}
+
+void GameUI::Validate() const {
+    if (std::ssize(waveBubbles) <= CurrentBubble) throw ContentError("the wave strip needs at least three bubbles");
+}
+
+void GameUI::PlaceBars() {
+    ScreenFit::PlaceAt(*bottomBar, ScreenFit::BottomBarY());
+    ScreenFit::PlaceAt(*topBar, ScreenFit::TopBarY());
+    ScreenFit::ShiftForSegment(*bottomBar);
+    ScreenFit::ShiftForSegment(*topBar);
+    ScreenFit::KeepClearOfBanner(*bottomDock);
+    ScreenFit::KeepClearOfBanner(*topDock);
+}
+
+Routine GameUI::InitAtEndOfFrame() {
+    co_await EndOfFrame();
+    InitUI();
+}
+
+void GameUI::InitUI() {
+    CheckStageToActiveButtons();
+    UpdateCoin(CURRENT_GOLD());
+    UpdateNewCost(GameUtils::GetBuyTowerCost(HIGHEST_TOWER_LEVEL()));
+    NewWorldNotice();
+    Extension::Hide(*cheatBtn);
+}
+
+void GameUI::ResetUI() {
+    Extension::Show(*startButton);
+    Extension::Hide(*cheatBtn);
+    Extension::Hide(*bottomBar);
+}
+
+std::array<GameUI::Gate, 3> GameUI::Gates() const {
+    return {
+        {{*storeButton, *storeLocked, 3}, {*frenzyButton, *frenzyLocked, 5}, {*autoMergeButton, *autoMergeLocked, 6}}};
+}
+
+void GameUI::CheckStageToActiveButtons() {
+    for (const Gate& gate : Gates()) {
+        const bool reached = CURRENT_STAGE() >= gate.stage;
+        gate.open.Owner().SetActive(reached);
+        gate.locked.Owner().SetActive(!reached);
+    }
+}
+
+int GameUI::OfferedLevel() {
+    return std::max(HIGHEST_TOWER_LEVEL() - GameControl::buyUnitLevelGap, 0);
+}
+
+void GameUI::UpdateCoin(std::int64_t value) {
+    coinText->SetText(GoldText(value));
+}
+
+void GameUI::UpdateNewCost(std::int64_t value) {
+    buyTowerCostText->SetText(GoldText(value));
+    if (OfferedLevel() < std::ssize(towerIcons)) towerIcon->sprite = towerIcons[OfferedLevel()];
+}
+
+void GameUI::UpdateFrenzyTime(int timeLeft) {
+    frenzyDisplayText->SetText(timeLeft > 0 ? MinutesAndSeconds(timeLeft) : "ANGRY");
+}
+
+void GameUI::UpdateAutoMergeTime(int timeLeft) {
+    autoMergeDisplayText->SetText(timeLeft > 0 ? MinutesAndSeconds(timeLeft) : "AUTO\nMERGE");
+}
+
+void GameUI::UpdateWave(int wave, int totalCreepsNum) {
+    totalCreepsInWave = totalCreepsNum;
+    numOfDeadCreep = 0;
+    int stage = wave + 1 - CurrentBubble;
+    for (WaveProgressBubble& bubble : waveBubbles) {
+        bubble.SetNum(stage, stage >= 1 && stage <= GameUtils::MAX_LEVEL);
+        ++stage;
+    }
+}
+
+void GameUI::SetCurrentFill() {
+    ++numOfDeadCreep;
+    waveBubbles[CurrentBubble].SetFill(static_cast<float>(numOfDeadCreep) / static_cast<float>(totalCreepsInWave));
+}
+
+void GameUI::BossNotice() {
+    if (!IsBossStage(CURRENT_STAGE())) return;
+    Quillon::Sound::SoundManager::PlaySound(SoundName::BossNotice);
+    Quillon::Sound::SoundManager::PlaySound(SoundName::BossMusic);
+
+    constexpr float Beat = 0.25f;
+    bossCommingBox->color = bossCommingText->color = Color{};
+    Sequence(*this)
+        .Append(Tweens::Scale(bossCommingBox->Owner(), 1, Beat))
+        .AppendInterval(Beat)
+        .Append(Tweens::Fade(*bossCommingBox, 0, Beat))
+        .Join(Tweens::Fade(*bossCommingText, 0, Beat))
+        .OnComplete([this] { bossCommingBox->Owner().SetLocalScale(0); });
+}
+
+void GameUI::NewWorldNotice() {
+    if (GameControl::instance) GameControl::instance->ActiveMap();
+}

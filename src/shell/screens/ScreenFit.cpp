@@ -1,0 +1,83 @@
+#include "shell/screens/ScreenFit.hpp"
+
+#include "engine/device/Screen.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "foundation/startup/AdjustCamera.hpp"
+#include "player_state/GameManager.hpp"
+#include "services/Segments.hpp"
+
+namespace {
+constexpr float BannerDensityUnits = 50;
+
+struct Display {
+    float minAspect;
+    float maxAspect;
+    std::optional<int> height;
+
+    bool IsCurrent() const {
+        const float aspect = AdjustCamera::Aspect();
+        return aspect >= minAspect && aspect <= maxAspect && height.value_or(Screen::Height()) == Screen::Height();
+    }
+};
+
+constexpr Display Near(float aspect, std::optional<int> height = {}) {
+    return {aspect - 0.001f, aspect + 0.001f, height};
+}
+constexpr Display Tall(std::optional<int> height = {}) {
+    return {2.16f, 2.17f, height};
+}
+constexpr Display Phone1334 = Near(1.78f, 1334);
+constexpr Display Phone1136 = Near(1.77f, 1136);
+
+// The first match wins.
+constexpr std::pair<Display, float> BottomBarPlaces[] = {
+    {Near(1.33f), -778},      {Near(1.44f), -840},      {Tall(2338), -1174},      {Tall(2436), -1176.28f},
+    {Tall(2532), -1183.615f}, {Tall(2688), -1195.696f}, {Tall(2778), -1196.318f}, {Tall(), -1122.696f},
+    {Phone1334, -886.48f},    {Phone1136, -856.5f},
+};
+
+bool IsBannerAtTop() {
+    return GameManager::Instance()->dataCreatePlayer.testSegment == Segment1331::Id;
+}
+
+float BannerPixels() {
+    return BannerDensityUnits * Screen::Dpi() / 160;
+}
+
+void Raise(UiRect& rect, float units) {
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, units});
+}
+} // namespace
+
+std::optional<float> ScreenFit::TopBarY() {
+    return Tall().IsCurrent() ? std::optional(1076.696f) : std::nullopt;
+}
+
+std::optional<float> ScreenFit::BottomBarY() {
+    for (const auto& [display, y] : BottomBarPlaces) {
+        if (display.IsCurrent()) return y;
+    }
+    return std::nullopt;
+}
+
+void ScreenFit::PlaceAt(SceneObject& object, std::optional<float> y) {
+    if (y) object.SetLocalPosition({0, *y, 0});
+}
+
+void ScreenFit::PlaceOnSmallPhones(SceneObject& holder, float yAt1334, float yAt1136) {
+    if (Phone1334.IsCurrent()) PlaceAt(holder, yAt1334);
+    if (Phone1136.IsCurrent()) PlaceAt(holder, yAt1136);
+}
+
+void ScreenFit::ShiftForSegment(SceneObject& object) {
+    if (IsBannerAtTop()) Raise(UiRect::Of(object), -BannerPixels());
+}
+
+void ScreenFit::KeepClearOfBanner(UiRect& rect) {
+    const float floor = IsBannerAtTop() ? 0 : BannerPixels();
+    const float ceiling = Screen::Size().y - (IsBannerAtTop() ? BannerPixels() : 0);
+    const auto corners = rect.WorldCorners();
+    const float pixels = std::max(floor - corners[0].y, 0.f) - std::max(corners[1].y - ceiling, 0.f);
+    Raise(rect, pixels / rect.Owner().Parent()->WorldScale().y);
+}

@@ -1,0 +1,128 @@
+#include "shell/screens/UIManager.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/core/Errors.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/Label.hpp"
+#include "foundation/GameUtils.hpp"
+#include "foundation/sound/SoundManager.hpp"
+#include "foundation/timing/Delays.hpp"
+#include "level_flow/GameControl.hpp"
+#include "player_state/GameManager.hpp"
+#include "player_state/progress/PlayerDataPrefabs.hpp"
+#include "services/ads/AdsManager.hpp"
+#include "shell/hud/GameUI.hpp"
+
+namespace {
+constexpr float ReferenceAspect = 1.78f;
+constexpr float CoverSeconds = 0.5f;
+constexpr float MessageSeconds = 1.5f;
+} // namespace
+
+void UIManager::OnCreated() {
+    SingletonMono::OnCreated();
+    if (Owner().IsBeingDestroyed()) return;
+    BattleScreens::Attach(link, *this);
+
+    bgUI->SetActive(true);
+    Owner().Get<CanvasScaler>()->SetMatch(GameUtils::RoundedAspect() < ReferenceAspect ? 1 : 0);
+    HideMessage();
+    SetTimeToUnlockSlot();
+    SetTimeToDoubleDamage();
+    ChangeStage(GameState::Play);
+    AdsManager::Instance()->LoadBannerAds();
+    StartSound();
+    GameControl::SetCanUnlockPos();
+    if (!GameManager::Instance()->dataCreatePlayer.isPassTutorial) {
+        PlayerDataPrefabs::SET_CURRENT_GOLD(PlayerDataPrefabs::StartGold);
+    }
+    DisableTimeUI();
+    Extensions::StartDelayMethod(*this, CoverSeconds, [this] { bgUI->SetActive(false); });
+}
+
+void UIManager::OnFirstFrame() {
+    SetTimeToAutoMerge();
+}
+
+void UIManager::Validate() const {
+    if (!Owner().Get<CanvasScaler>()) throw ContentError("a UIManager needs a CanvasScaler on its object");
+    if (!gameUI || !gameUI->Get<::GameUI>()) throw ContentError("gameUI must name an object with a GameUI");
+    for (const SceneObject* screen : ScreenObjects()) {
+        if (!screen) throw ContentError("every screen state needs its object");
+        if (screen != gameUI.Get() && screen->IsActiveSelf())
+            throw ContentError(screen->Name() + " must start inactive");
+    }
+}
+
+void UIManager::StartSound() {
+    using Quillon::Sound::SoundManager;
+    SoundManager::PlaySound(SoundName::MusicBackground);
+    SoundManager::SetGlobalSoundsVolume(PlayerDataPrefabs::SOUND_ON() ? 1 : 0);
+    SoundManager::SetGlobalMusicVolume(PlayerDataPrefabs::MUSIC_ON() ? 1 : 0);
+}
+
+std::array<SceneObject*, 12> UIManager::ScreenObjects() const {
+    return {gameUI.Get(),      newTowerUI.Get(), slotUnlockUI.Get(), defeatUI.Get(), winUI.Get(),      frenzyUI.Get(),
+            autoMergeUI.Get(), storeUI.Get(),    settingUI.Get(),    rateUI.Get(),   freeUnitUI.Get(), cheatUI.Get()};
+}
+
+void UIManager::ChangeStage(GameState state) {
+    StartRoutine(WaitForPlayStateAndChangeState(state));
+}
+
+Routine UIManager::WaitForPlayStateAndChangeState(GameState state) {
+    co_await Until([this] { return CurrentState() == GameState::Play; });
+    stateStack.push_back(state);
+    const auto screens = ScreenObjects();
+    const SceneObject* requested = screens.at(static_cast<std::size_t>(state));
+    for (SceneObject* screen : screens) screen->SetActive(screen == gameUI.Get() || screen == requested);
+}
+
+void UIManager::ToPreviousState() {
+    if (stateStack.size() > 1) stateStack.pop_back();
+}
+
+GameUI& UIManager::GameUI() const {
+    return *gameUI->Get<::GameUI>();
+}
+
+void UIManager::UpdateWave(int wave, int totalCreeps) {
+    GameUI().UpdateWave(wave, totalCreeps);
+}
+
+void UIManager::ShowMessage(std::string_view message, bool autoHide) {
+    messageObj->SetActive(true);
+    messageText->SetText(message);
+    if (autoHide) Extensions::StartDelayMethodRealTime(*this, MessageSeconds, [this] { HideMessage(); });
+}
+
+void UIManager::HideMessage() {
+    messageObj->SetActive(false);
+}
+
+std::string_view UIManager::Message() const {
+    return messageObj->IsActive() ? messageText->Text() : std::string_view();
+}
+
+void UIManager::SetTimeCountDownForSlot(Vec3 slotWorldPosition) {
+    const Ref<Camera> camera = Camera::Main();
+    timeHolder->SetAnchoredPosition(GetAnchoredPosFromScreenPoint(camera->WorldToScreen(slotWorldPosition)));
+    timeHolder->Owner().SetActive(true);
+}
+
+void UIManager::DisableTimeUI() {
+    timeHolder->Owner().SetActive(false);
+}
+
+Vec2 UIManager::GetAnchoredPosFromScreenPoint(Vec2 screenPoint) const {
+    return UiRect::Of(Owner()).ScreenToLocal(screenPoint);
+}
+
+void UIManager::NoNaming() {
+    for (const Button* button : Owner().GetAllInChildren<Button>(Inactive::Include)) {
+        if (auto* animator = button->Owner().Get<Animator>()) animator->SetUnscaled(true);
+    }
+}
