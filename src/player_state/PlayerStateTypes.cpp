@@ -4,6 +4,7 @@
 #include "engine/scene/RegisterTypes.hpp"
 #include "foundation/sound/SoundManager.hpp"
 #include "player_state/GameManager.hpp"
+#include "player_state/inventory/ResourcesUtil.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "player_state/tables/LoadResourcesController.hpp"
 #include "player_state/tables/TowerInfoSO.hpp"
@@ -11,7 +12,7 @@
 
 void RegisterPlayerStateTypes() {
     RegisterServicesTypes();
-    RegisterTypes<GameManager, LoadResourcesController, TowerInfoSO>();
+    RegisterTypes<GameManager, ResourcesUtil, LoadResourcesController, TowerInfoSO>();
     Quillon::Sound::SoundManager::Connect(PlayerDataPrefabs::SOUND_ON,
                                           [] { return LoadResourcesController::Instance()->LoadSoundData(); });
 }
