@@ -1,0 +1,111 @@
+#include "engine/core/Files.hpp"
+#include "sdk/AnalyticsClient.hpp"
+#include "sdk/AttributionClient.hpp"
+#include "sdk/ConsentClient.hpp"
+#include "sdk/MediationClient.hpp"
+#include "sdk/RemoteConfigClient.hpp"
+#include "sdk/Sdk.hpp"
+#include "sdk/local/logs/EventLog.hpp"
+#include "support/LoopbackServer.hpp"
+#include "support/ServicesTest.hpp"
+
+namespace {
+
+class LocalServicesTest : public ServicesTest {
+protected:
+    LocalServicesTest() { UseDataFolder(); }
+
+    std::string DataFile(const char* name) const { return ReadFile(options.dataFolder / name).value_or(""); }
+
+    void LogSomething() {
+        Sdk::Analytics().SetCollectionEnabled(true);
+        Sdk::Analytics().LogEvent("kill", {{"name", "gold"}, {"value", 7}, {"share", 0.5}});
+        Sdk::Analytics().SetUserProperty("level", "03");
+        Sdk::Attribution().TrackEvent("abc123");
+    }
+
+    void Answer(std::string_view button) {
+        Sdk::Consent().ShowForm([](std::optional<SdkError>) {});
+        TapOverlay(button);
+    }
+
+    FetchInfo::Status FetchAndActivate() {
+        Sdk::RemoteConfig().Fetch(0, [](FetchOutcome) { Sdk::RemoteConfig().Activate([] {}); });
+        Step(3);
+        return Sdk::RemoteConfig().LastFetch().status;
+    }
+};
+
+TEST_F(LocalServicesTest, EventsWaitForConsentAndAreCompleteAfterAQuit) {
+    LogSomething();
+    RunFor(3);
+    EXPECT_EQ(DataFile("analytics.jsonl"), "");
+
+    Answer("Consent.accept");
+    Sdk::Analytics().LogEvent("last", {});
+    Relaunch();
+    EXPECT_EQ(DataFile("analytics.jsonl"), R"({"event":"kill","params":{"name":"gold","value":7,"share":0.5}}
+{"property":"level","value":"03"}
+{"event":"last","params":{}}
+)");
+    EXPECT_EQ(DataFile("attribution.jsonl"), "{\"event\":\"abc123\"}\n");
+}
+
+TEST_F(LocalServicesTest, ARefusalHoldsInLaterLaunchesWhateverTheGameSays) {
+    LogSomething();
+    Answer("Consent.decline");
+    Relaunch();
+    EXPECT_EQ(Sdk::Consent().Status(), ConsentStatus::Obtained);
+    Sdk::Mediation().SetConsent(true);
+    LogSomething();
+    Relaunch();
+    EXPECT_EQ(DataFile("analytics.jsonl") + DataFile("attribution.jsonl"), "");
+}
+
+TEST_F(LocalServicesTest, AFullLogRotatesAndAnUnwritableOneWarnsOnce) {
+    EventLog log(options.dataFolder / "log", 16);
+    EventLog lost(options.dataFolder / "no/such/folder");
+    for (int i = 0; i < 5; ++i) {
+        for (EventLog* each : {&log, &lost}) {
+            each->Append({{"n", i}});
+            each->Flush(Permission::Granted);
+        }
+    }
+    EXPECT_EQ(DataFile("log.1"), "{\"n\":2}\n{\"n\":3}\n");
+    EXPECT_EQ(DataFile("log"), "{\"n\":4}\n");
+    EXPECT_EQ(Logged(LogLevel::Warning, "Cannot write"), 1);
+}
+
+TEST_F(LocalServicesTest, ActivatedValuesOutliveTheLaunchAndEveryBadAnswer) {
+    {
+        const LoopbackServer server(LoopbackServer::Response(200, R"({"n": 20, "flag": true, "text": "7"})"));
+        Settings::Set("remoteConfig.url", server.Url());
+        ASSERT_EQ(FetchAndActivate(), FetchInfo::Status::Success);
+    }
+    const std::string huge = R"({"n": ")" + std::string(2 << 20, 'x') + "\"}";
+    for (const std::string& response :
+         {LoopbackServer::Response(200, "<html>"), LoopbackServer::Response(200, "[1]"),
+          LoopbackServer::Response(200, R"({"n": {"nested": 1}})"), LoopbackServer::Response(200, huge),
+          LoopbackServer::Response(500, R"({"n": 1})"), std::string()}) {
+        SCOPED_TRACE(response.substr(0, 90));
+        Relaunch();
+        const LoopbackServer server(response);
+        Settings::Set("remoteConfig.url", server.Url());
+        EXPECT_EQ(FetchAndActivate(), FetchInfo::Status::Failure);
+        EXPECT_EQ(Sdk::RemoteConfig().GetString("n"), "20");
+        EXPECT_EQ(Sdk::RemoteConfig().GetLong("text"), 7);
+        EXPECT_TRUE(Sdk::RemoteConfig().GetBool("flag"));
+    }
+
+    Relaunch();
+    EXPECT_EQ(FetchAndActivate(), FetchInfo::Status::Success);
+    EXPECT_EQ(Sdk::RemoteConfig().GetString("n"), "") << "no address means no remote values";
+}
+
+TEST_F(LocalServicesTest, BadSettingsAreRefused) {
+    EXPECT_THROW(Settings::Set("remoteConfig.url", "ftp://example.com/a"), FatalError);
+    EXPECT_THROW(Settings::Set("services.fail", "RewardedShow,Typo"), FatalError);
+    EXPECT_THROW(Settings::Set("ads.videoSeconds", "-1"), FatalError);
+}
+
+} // namespace

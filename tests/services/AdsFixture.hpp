@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Application.hpp"
+#include "services/RemoteConfigHandler.hpp"
+#include "services/ServicesTypes.hpp"
+#include "services/ads/AdAudience.hpp"
+#include "services/ads/AdsManager.hpp"
+#include "services/analytics/BaseTracking.hpp"
+#include "support/AnalyticsSpy.hpp"
+#include "support/ServicesTest.hpp"
+
+struct TestPlayer final : Object, AdAudience {
+    TestPlayer() { Attach(*this); }
+
+    int TestSegment() const override { return segment; }
+    bool IsTest() const override { return isTest; }
+    Watched AdsWatched() const override { return watched; }
+    void CountRewarded() override { ++watched.rewarded; }
+    void CountInterstitial() override { ++watched.interstitials; }
+
+    int segment = Segment1330::Id;
+    bool isTest = false;
+    Watched watched;
+};
+
+class AdsFixture : public ServicesTest {
+protected:
+    AdsFixture() { RegisterServicesTypes(); }
+
+    static AdsManager& Ads() { return *AdsManager::Instance(); }
+    static AdvertisementManager& Provider() { return *AdvertisementManager::Instance(); }
+
+    // As start-up does; afterwards everything that can load has loaded.
+    void StartAds() {
+        BaseTracking::Instance()->Init();
+        Provider().LoadAds();
+        Ads().Init();
+        RemoteConfigHandler::CheckApp();
+        Step(10);
+    }
+
+    // One long frame.
+    void Skip(double realSeconds) { engine->Step(realSeconds); }
+
+    void StayInBackground(double realSeconds) {
+        Application::SetPaused(PauseCause::Background, true);
+        Skip(realSeconds);
+        Application::SetPaused(PauseCause::Background, false);
+        Step(2);
+    }
+
+    void CloseAd() {
+        TapOverlay("Ad.close");
+        Step(3);
+    }
+
+    // Adds `name` to `answers`.
+    AdCallback Note(std::string name) {
+        return [this, name] { answers.push_back(name); };
+    }
+
+    AnalyticsSpy analytics;
+    TestPlayer player;
+    std::vector<std::string> answers;
+};

@@ -1,0 +1,119 @@
+#include <set>
+
+#include "engine/core/Application.hpp"
+#include "engine/storage/Preferences.hpp"
+#include "level_flow/GameControl.hpp"
+#include "player_state/GameManager.hpp"
+#include "shell/ShellTypes.hpp"
+#include "support/AnalyticsSpy.hpp"
+#include "support/ServicesTest.hpp"
+
+namespace {
+using LocalServices::Overlay;
+
+class StartUpTest : public ServicesTest {
+protected:
+    StartUpTest() {
+        RegisterShellTypes();
+        WriteContent("Scenes/GamePlay.json", R"({"objects": []})");
+    }
+
+    static DataCreatePlayer& Record() { return GameManager::Instance()->dataCreatePlayer; }
+
+    // Looks at each overlay for `lingerSeconds` before it moves on, and answers which ones there were.
+    std::vector<std::string_view> Launch(double lingerSeconds = 0) {
+        std::vector<std::string_view> overlays;
+        LoadScene("Loading");
+        const auto started = [] { return Scenes::ActiveName() == "GamePlay"; };
+        while (RunUntil([&] { return started() || Overlay() != "none"; }, 2) && !started()) {
+            overlays.push_back(Overlay());
+            RunFor(lingerSeconds);
+            TapOverlay(Overlay() == "consent" ? "Consent.accept" : "Ad.close");
+        }
+        EXPECT_TRUE(started());
+        return overlays;
+    }
+};
+
+TEST_F(StartUpTest, TheFirstLaunchAsksForConsentAndLaterOnesRememberIt) {
+    UseDataFolder();
+    EXPECT_THAT(Launch(4.7), testing::ElementsAre("consent", "appOpen"));
+    EXPECT_EQ(Preferences::GetInt("user_consent"), 1);
+    EXPECT_EQ(Preferences::GetInt("TN_Loading_Time"), 4);
+    EXPECT_EQ(GameControl::buyUnitLevelGap, 5);
+    const std::int64_t created = Record().createdTimestamp;
+    EXPECT_EQ(created, options.unixSeconds + 4);
+
+    options.unixSeconds += 1000;
+    Relaunch();
+    EXPECT_THAT(Launch(), testing::ElementsAre("appOpen"));
+    EXPECT_EQ(Record().createdTimestamp, created);
+}
+
+TEST_F(StartUpTest, NoMixOfFailuresKeepsTheGameFromStarting) {
+    using enum ServiceFault;
+    // One choice from each row: together, every road through the start-up.
+    const std::vector<std::vector<std::optional<ServiceFault>>> rows{
+        {{}, ConsentUpdate, ConsentFormLoad, ConsentFormShow},
+        {{}, DependencyCheck, ConfigFetch, ConfigThrottled, ConfigPending},
+        {{}, MediationInit, AppOpenLoad, AppOpenShow},
+    };
+    for (const auto consent : rows[0]) {
+        for (const auto config : rows[1]) {
+            for (const auto adverts : rows[2]) {
+                Relaunch();
+                for (const auto fault : {consent, config, adverts}) {
+                    if (fault) LocalServices::SetFailing(*fault);
+                }
+                if (adverts) Settings::Set("services.fail", "SocialInit,RewardedLoad,InterstitialLoad");
+                EXPECT_EQ(Launch().size(), std::size_t{!consent} + !adverts);
+                EXPECT_EQ(Preferences::GetInt("user_consent", -1), !consent);
+            }
+        }
+    }
+    Logged(LogLevel::Error, "OnConsentInfoUpdated");
+    Logged(LogLevel::Error, "is unavailable");
+}
+
+TEST_F(StartUpTest, TheSegmentComesFromTheLastLaunchsRemoteValue) {
+    UseDataFolder();
+    for (const auto& [remote, stored] : {std::pair{1331, 1331}, {7, 1330}}) {
+        Relaunch();
+        ServeRemoteValues(fmt::format(R"({{"segment": {}}})", remote));
+        Launch();
+        Relaunch();
+        AnalyticsSpy analytics;
+        Launch(1);
+        Step();
+        EXPECT_EQ(Record().testSegment, stored);
+        EXPECT_EQ(UtilityGame::LoadDataCreatePlayer().testSegment, stored);
+        EXPECT_EQ(analytics.Count(fmt::format("@test_segment={:02}", remote)), 1);
+    }
+}
+
+TEST_F(StartUpTest, WithoutARemoteValueTheSegmentIsDrawnIfLoadingLastsASecond) {
+    Launch();
+    RunFor(2);
+    EXPECT_EQ(Record().testSegment, 0);
+
+    std::set<int> drawn;
+    for (options.seed = 1; options.seed <= 8; ++options.seed) {
+        Relaunch();
+        Launch(1);
+        drawn.insert(Record().testSegment);
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(1330, 1331));
+}
+
+TEST_F(StartUpTest, TheRecordIsSavedOnTheWayToTheBackgroundButNotOnReturn) {
+    Launch();
+    Record().numberAds = 1;
+    Application::SetPaused(PauseCause::Background, true);
+    Step();
+    Record().numberAds = 2;
+    Application::SetPaused(PauseCause::Background, false);
+    Step();
+    EXPECT_EQ(UtilityGame::LoadDataCreatePlayer().numberAds, 1);
+}
+
+} // namespace
