@@ -9,7 +9,7 @@ auto& suns = ProcessWide<LiveList<SunLight>>();
 }
 
 Lighting Lighting::OverShoulder(const Quat& view) {
-    return {.direction = Euler(48, EulerAngles(view).y + 40, 0) * Direction::Forward};
+    return {.direction = Euler(40, EulerAngles(view).y + 28, 0) * Direction::Forward, .ground = {0.56f, 0.54f, 0.64f}};
 }
 
 Lighting SunLight::For(const Camera& camera) {
