@@ -15,7 +15,7 @@ class TreeBuilder {
 public:
     Json root;
 
-    // NOLINTBEGIN(readability-identifier-naming): the parser calls these by name.
+    // The parser calls these by name.
     bool null() { return Put({}); }
     bool boolean(bool flag) { return Put(flag); }
     bool number_integer(std::int64_t number) { return Put(number); }
@@ -38,7 +38,6 @@ public:
         const std::string_view message = error.what();
         throw JsonError(std::string(message.substr(message.find("] ") + 2)));
     }
-    // NOLINTEND(readability-identifier-naming)
 
 private:
     struct Container {

@@ -33,11 +33,6 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
 }
 
-void DrawPosed(const std::function<void()>& draw) {
-    const ScopedPoses poses;
-    draw();
-}
-
 } // namespace
 
 Engine::Engine(const EngineOptions& options) {
@@ -80,6 +75,13 @@ void Engine::Step(double realSeconds, const std::function<void()>& draw) {
     if (store) store->EndFrame();
 }
 
+void Engine::Draw(const std::function<void()>& draw) {
+    Layout::ApplyAll();
+    if (!draw) return;
+    const ScopedPoses poses;
+    draw();
+}
+
 void Engine::WaitForSaves() {
     if (store) store->WaitUntilIdle();
 }
@@ -101,8 +103,7 @@ void Engine::GameFrame(double realSeconds, const std::function<void()>& draw) {
     ParticleEmitter::StepAll();
     Sounds::Step();
     Guarded([] { Application::OnOverlayFrame()(Time::RealDelta()); });
-    Layout::ApplyAll();
-    if (draw) DrawPosed(draw);
+    Draw(draw);
     RoutineTask::ResumeAtEndOfFrame();
     Lifecycle::DisposeDoomed();
 }
@@ -111,8 +112,7 @@ void Engine::OverlayFrame(const std::function<void()>& draw) {
     InputFeed::BeginFrame();
     UiPointer::Dispatch();
     Guarded([] { Application::OnOverlayFrame()(Time::RealDelta()); });
-    Layout::ApplyAll();
-    if (draw) DrawPosed(draw);
+    Draw(draw);
 }
 
 void Engine::ReportPause() {

@@ -36,6 +36,9 @@ public:
     // One frame, `realSeconds` after the last. `draw` is called at the frame's drawing phase.
     void Step(double realSeconds = FrameSeconds, const std::function<void()>& draw = {});
 
+    // Calls `draw` as a frame would, but between two frames and with no time passing.
+    void Draw(const std::function<void()>& draw);
+
     // Returns when every commit already begun is on disk.
     void WaitForSaves();
 

@@ -1,0 +1,67 @@
+#include "app/CommandLine.hpp"
+
+#include <csignal>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Errors.hpp"
+#include "engine/core/ParseNumber.hpp"
+
+namespace {
+
+constexpr int ShortestSide = 90;
+constexpr int LongestSide = 4096;
+constexpr std::int64_t LatestClock = 253'402'300'799; // the end of the year 9999
+
+glm::ivec2 ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    const auto width = ParseNumber<int>(text.substr(0, cross));
+    const auto height = cross == std::string_view::npos ? std::nullopt : ParseNumber<int>(text.substr(cross + 1));
+    if (!width || !height || std::min(*width, *height) < ShortestSide || std::max(*width, *height) > LongestSide) {
+        throw FatalError(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", ShortestSide, LongestSide, text));
+    }
+    return {*width, *height};
+}
+
+void DeclareOptions(CLI::App& app, Program program, CommandLine& line) {
+    app.set_version_flag("--version", std::string(Application::Version()));
+    app.add_option("--data-dir", line.dataFolder, "Where saves and logs live")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { line.size = ParseSize(text); }, "The picture's size")
+        ->type_name("WxH");
+    app.add_option("--set", line.settings, "Overrides a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
+    if (program != Program::Playtest) return;
+
+    app.add_option("--seed", line.seed, "Seeds the random numbers")->type_name("N");
+    app.add_option("--clock", line.clock, "The date at launch")
+        ->type_name("UNIX_SECONDS")
+        ->check(CLI::Range(std::int64_t{0}, LatestClock).description(""));
+    app.add_option("--scene", line.scene, "Launches into this scene in place of the loading scene")->type_name("NAME");
+    app.add_option("script", line.script, "Commands, one a line; without it they come from standard input")
+        ->type_name("FILE");
+}
+
+} // namespace
+
+int RunProgram(Program program, int argc, char** argv, const std::function<int(const CommandLine&)>& run) {
+    // A closed pipe or a file size limit shows as a failed write, which the game survives.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const bool isGame = program == Program::Game;
+    CLI::App app(isGame ? "A merge and tower-defence game." : "Plays Mergehold without a window, on a virtual clock.",
+                 isGame ? "mergehold" : "mergehold-playtest");
+    CommandLine line;
+    DeclareOptions(app, program, line);
+    try {
+        app.parse(argc, argv);
+        return run(line);
+    } catch (const CLI::Success& answered) {
+        return app.exit(answered);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,42 @@
+#include "app/Folders.hpp"
+
+#include <cstdlib>
+
+#include "engine/core/Errors.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value == '/' ? value : "";
+}
+
+// Empty when neither the variable nor the home folder is known.
+fs::path UserFolder(const char* variable, const char* belowHome) {
+    if (const fs::path base = FromEnvironment(variable); !base.empty()) return base / "mergehold";
+    const fs::path home = FromEnvironment("HOME");
+    return home.empty() ? home : home / belowHome / "mergehold";
+}
+
+} // namespace
+
+fs::path Folders::Content() {
+    std::error_code error;
+    const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / MERGEHOLD_INSTALLED_CONTENT;
+    for (const fs::path& folder : {installed.lexically_normal(), fs::path(MERGEHOLD_SOURCE_CONTENT)}) {
+        if (fs::is_directory(folder, error)) return folder;
+    }
+    throw FatalError("the game's content is missing from " + installed.lexically_normal().string());
+}
+
+fs::path Folders::UserData() {
+    fs::path folder = UserFolder("XDG_DATA_HOME", ".local/share");
+    if (folder.empty()) throw FatalError("there is no home folder to save in; name a folder with --data-dir");
+    return folder;
+}
+
+fs::path Folders::UserConfig() {
+    return UserFolder("XDG_CONFIG_HOME", ".config");
+}

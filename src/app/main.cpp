@@ -1,0 +1,42 @@
+#include <chrono>
+#include <random>
+
+#include "app/CommandLine.hpp"
+#include "app/Folders.hpp"
+#include "app/Launch.hpp"
+#include "app/UserSettings.hpp"
+#include "engine/desktop/GameWindow.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/storage/FolderLock.hpp"
+
+namespace {
+
+int Play(const CommandLine& line) {
+    if (!Folders::UserConfig().empty()) UserSettings::ApplyFile(Folders::UserConfig() / "settings.json");
+    for (const std::string& assignment : line.settings) UserSettings::Apply(assignment);
+
+    const std::filesystem::path dataFolder = line.dataFolder.empty() ? Folders::UserData() : line.dataFolder;
+    FolderLock{dataFolder}; // a folder that cannot be used is refused before a window opens
+
+    GameWindow window("Mergehold", line.size);
+    const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    Engine engine({
+        .contentFolders = {Folders::Content()},
+        .dataFolder = dataFolder,
+        .width = window.PictureSize().x,
+        .height = window.PictureSize().y,
+        .seed = std::random_device()(),
+        .unixSeconds = sinceEpoch.count(),
+        .repeatable = false,
+        .sound = SoundOutput::Device,
+    });
+    LaunchGame();
+    window.Run(engine);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram(Program::Game, argc, argv, Play);
+}

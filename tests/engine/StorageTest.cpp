@@ -1,0 +1,140 @@
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+#include <utility>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Files.hpp"
+#include "engine/storage/FolderLock.hpp"
+#include "engine/storage/Preferences.hpp"
+#include "support/EngineTest.hpp"
+
+namespace {
+
+class StorageTest : public EngineTest {
+protected:
+    StorageTest() { UseDataFolder(); }
+
+    std::filesystem::path File(const std::string& name) const { return options.dataFolder / name; }
+
+    // Runs `play` in a process of its own, which is killed `milliseconds` after `play` first calls `ready`.
+    void KillDuring(int milliseconds, const std::function<void(std::function<void()> ready)>& play) {
+        engine.reset();
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Relaunch();
+            play([&] { close(std::exchange(channel[1], -1)); });
+            pause();
+        }
+        close(channel[1]);
+        char none = 0;
+        EXPECT_EQ(read(channel[0], &none, 1), 0);
+        close(channel[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        Relaunch();
+    }
+};
+
+TEST_F(StorageTest, ValuesKeepTheirTypesAcrossLaunches) {
+    const PreferenceMap written{{"int", -7}, {"float", 200.f}, {"text", std::string("1\0é", 4)}, {"it's", "0"}};
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 200);
+    Preferences::SetString("text", std::get<std::string>(written.at("text")));
+    Preferences::SetString("it's", "0");
+    Preferences::SetInt("gone", 1);
+    Relaunch();
+    Preferences::Delete("gone");
+    Relaunch();
+    EXPECT_EQ(Preferences::All(), written);
+    EXPECT_EQ(Preferences::GetInt("float", 5), 5);
+}
+
+TEST_F(StorageTest, AnUnflushedWriteIsSavedWithinASecond) {
+    KillDuring(0, [&](const auto& ready) {
+        Preferences::SetInt("gold", 5);
+        RunFor(1);
+        engine->WaitForSaves();
+        ready();
+    });
+    EXPECT_EQ(Preferences::GetInt("gold"), 5);
+}
+
+TEST_F(StorageTest, AKillLeavesWholeFrames) {
+    for (int round = 0; round < 12; ++round) {
+        const int before = Preferences::GetInt("a");
+        KillDuring(round * 2, [&](const auto& ready) {
+            for (int frame = before + 1;; ++frame) {
+                Preferences::SetInt("a", frame);
+                Preferences::Flush();
+                Preferences::SetString("z", std::string(20'000, 'x') + std::to_string(frame));
+                Step();
+                engine->WaitForSaves();
+                ready();
+            }
+        });
+        EXPECT_GT(Preferences::GetInt("a"), before);
+        EXPECT_EQ(Preferences::GetString("z").substr(20'000), std::to_string(Preferences::GetInt("a")));
+    }
+}
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheGoodCopyTakesOver) {
+    Preferences::SetInt("stage", 12);
+    int round = 0;
+    for (const std::string& damage : {std::string(9000, 'x'), std::string()}) {
+        engine.reset();
+        std::ofstream(File("preferences.db")) << damage;
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("stage"), 12);
+        EXPECT_EQ(ReadFile(File(fmt::format("preferences.damaged-{}.db", ++round))), damage);
+    }
+
+    engine.reset();
+    std::ofstream(File("preferences.db")) << "not a database";
+    std::ofstream(File("preferences.backup.db")) << "nor is this";
+    Relaunch();
+    EXPECT_TRUE(Preferences::All().empty());
+    EXPECT_EQ(ReadFile(File("preferences.damaged-4.db")), "nor is this");
+    EXPECT_EQ(Logged(LogLevel::Failure, "is damaged"), 4);
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
+    const auto save = [&](const std::string& key) {
+        Preferences::SetString(key, std::string(100'000, 'x'));
+        Preferences::Flush();
+        Step();
+        engine->WaitForSaves();
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{50'000, roomy.rlim_max};
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    save("first");
+    save("second");
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
+
+    save("third");
+    EXPECT_FALSE(Preferences::IsSavingFailing());
+    Relaunch();
+    EXPECT_EQ(Preferences::All().size(), 3u);
+}
+
+TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefused) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    EXPECT_THAT([&] { FolderLock{options.dataFolder}; }, ThrowsMessage<FatalError>(HasSubstr("in use")));
+    EXPECT_THAT([&] { FolderLock{File("preferences.db/inside")}; }, ThrowsMessage<FatalError>(HasSubstr("cannot write")));
+}
+
+} // namespace
