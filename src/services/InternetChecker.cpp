@@ -24,6 +24,20 @@ void InternetChecker::CheckInternet() {
     Time::SetScale(0);
     popupCover->SetActive(true);
     opening = Tweens::Scale(*popup, 1, 0.5f).SetEase(Ease::OutBack).SetUnscaled();
+    StartRoutine(StayFrozen());
+}
+
+Routine InternetChecker::StayFrozen() {
+    while (IsOpen()) {
+        Refreeze();
+        co_await EndOfFrame();
+    }
+}
+
+// A popup that had paused the game may close under the cover. The game then waits for the retry, and runs after it.
+void InternetChecker::Refreeze() {
+    if (currentTimeScale == 0) currentTimeScale = Time::Scale();
+    Time::SetScale(0);
 }
 
 void InternetChecker::OnRetry() {
@@ -31,6 +45,7 @@ void InternetChecker::OnRetry() {
     state = State::Closing;
     opening.Kill();
     Tweens::Scale(*popup, 0, 0.25f).SetUnscaled().OnComplete([this] {
+        Refreeze();
         state = State::Online;
         Time::SetScale(currentTimeScale);
         popupCover->SetActive(false);

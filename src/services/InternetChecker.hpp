@@ -20,6 +20,8 @@ private:
 
     void CheckInternet();
     void OnRetry();
+    Routine StayFrozen();
+    void Refreeze();
 
     Ref<SceneObject> popupCover;
     Ref<SceneObject> popup;
