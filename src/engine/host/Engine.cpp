@@ -14,6 +14,8 @@
 #include "engine/device/Input.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/render/RenderTypes.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
+#include "engine/physics/Picking.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/ResourceStore.hpp"
 #include "engine/scene/Resources.hpp"
@@ -28,6 +30,7 @@ namespace {
 
 void RegisterEngineTypes() {
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterAnimationTypes();
@@ -97,6 +100,7 @@ void Engine::GameFrame(double realSeconds, const std::function<void()>& draw) {
         Time::EndFixedStep();
     }
     UiPointer::Dispatch();
+    Picking::Dispatch(UiPointer::IsOverUi());
     Lifecycle::RunFrame();
     RoutineTask::ResumeDue();
     Tweens::Step();
