@@ -1,6 +1,5 @@
 #include "engine/audio/Mixer.hpp"
 
-#include <cstdlib>
 #include <future>
 #include <map>
 #include <utility>
@@ -9,6 +8,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/SoundClip.hpp"
 #include "engine/audio/Synthesizer.hpp"
@@ -54,6 +55,18 @@ float Attenuation(const SoundSettings& settings, float distance) {
         return Clamp01(settings.minDistance / std::min(distance, settings.maxDistance));
     if (distance >= settings.maxDistance) return 0;
     return (settings.maxDistance - distance) / (settings.maxDistance - settings.minDistance);
+}
+
+// A machine without sound is no error, but the drivers that are tried fill standard error with complaints about it.
+ALCdevice* OpenDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
 }
 
 } // namespace
@@ -115,16 +128,13 @@ struct Mixer::State {
 
 std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
     if (output == SoundOutput::None) return nullptr;
-    // A machine without sound is no error, so the library need not report one.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-
     static constexpr ALCint ForDevice[]{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
     static constexpr ALCint ForLoopback[]{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                           ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Sounds::SampleRate,
                                           ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     auto state = std::make_unique<State>();
     state->isLoopback = output == SoundOutput::Loopback;
-    state->device = state->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    state->device = state->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
     if (!state->device) return nullptr;
     state->context = alcCreateContext(state->device, state->isLoopback ? ForLoopback : ForDevice);
     if (!state->context || !alcMakeContextCurrent(state->context)) return nullptr;
