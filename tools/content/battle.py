@@ -46,10 +46,10 @@ class Kind(NamedTuple):
 
 
 KINDS = {
-    "Common": Kind(0, 4, 10, 2, 0.8),
-    "Swift": Kind(1, 3, 5, 1, 1.25),
-    "Elite": Kind(6, 3, 25, 5, 0.7, {"mobType": "Elite", "unitRadius": 0.2}),
-    "Boss": Kind(7, 4, 150, 25, 0.5, {
+    "Common": Kind(0, 4, 10, 2, 0.65),
+    "Swift": Kind(1, 3, 5, 1, 1),
+    "Elite": Kind(6, 3, 25, 5, 0.55, {"mobType": "Elite", "unitRadius": 0.2}),
+    "Boss": Kind(7, 4, 150, 25, 0.42, {
         "mobType": "Boss", "unitRadius": 0.3, "soundDestroyed": ["Sounds/BossDown"],
         "animation": {"customDestroyedAnimLength": [1.4, 1.4]}}),
 }
@@ -61,7 +61,7 @@ BOARD = {1: 1, 2: 2.5, 3: 3.3, 4: 3.9, 5: 4.2, 10: 5.3, 20: 7.9, 30: 10.7, 40: 1
 PRESSURE = {1: 0.4, 5: 0.45, 10: 0.55, 100: 0.6}
 RHYTHM = [0.8, 0.9, 0.95, 1, 1.1]
 KILL_GOLD = 1.2  # a wave's kills together, as a share of the stage's reward
-ROAD_LENGTH = 12  # within the towers' reach
+ROAD_LENGTH = 10  # within the towers' reach
 
 
 def dps(level):
@@ -99,10 +99,12 @@ def tower(level):
 def effects():
     flame = 5 * [family.name for family in FAMILIES].index("Flame")
     return [
-        {"prefabID": CHILL, "name": "Chilled", "duration": 1.5, "stats": {"speed": 0.75}},
+        {"prefabID": CHILL, "name": "Chilled", "duration": 1.5, "stats": {"speed": 0.75},
+         "activeVisualEffect": "Effects/Chilled"},
         {"prefabID": SHOCK, "name": "Shocked", "duration": 0.3, "stun": True},
         *({"prefabID": FIRST_BURN + rank, "name": "Burning", "effType": "Modifier", "duration": BURN_SECONDS,
-           "stats": {"hpRate": -rounded(dps(flame + rank) * BURN_SHARE)}} for rank in range(5)),
+           "stats": {"hpRate": -rounded(dps(flame + rank) * BURN_SHARE)}, "activeVisualEffect": "Effects/Burning"}
+          for rank in range(5)),
     ]
 
 
@@ -110,7 +112,8 @@ def creep(name, variant):
     kind = KINDS[name]
     unit = {"prefabID": kind.prefab_id, "statsList": [{"hp": kind.hp, "speed": kind.speed}],
             "rscGainOnDestroyed": [kind.gold], **kind.traits}
-    return {"extends": "Creeps/Creep", "components": {"UnitCreep": unit}}
+    look = {"name": "Look", "extends": f"Looks/Creeps/{name}{variant}"}
+    return {"extends": "Creeps/Creep", "components": {"UnitCreep": unit}, "children": [look]}
 
 
 def line_up(stage):
