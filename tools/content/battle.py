@@ -112,6 +112,7 @@ def creep(name, variant):
     kind = KINDS[name]
     unit = {"prefabID": kind.prefab_id, "statsList": [{"hp": kind.hp, "speed": kind.speed}],
             "rscGainOnDestroyed": [kind.gold], **kind.traits}
+    unit["animation"] = {"animatorT": "#Look", **unit.get("animation", {})}
     look = {"name": "Look", "extends": f"Looks/Creeps/{name}{variant}"}
     return {"extends": "Creeps/Creep", "components": {"UnitCreep": unit}, "children": [look]}
 
