@@ -68,8 +68,8 @@ bool TutorialManager::IsShow() const {
 
 void TutorialManager::ShowTutorial(SceneObject& target, float padding, const std::string& messageStr, bool moveHand) {
     AdvertisementManager::Instance()->ShowMREC(true);
-    ShowPointingHand();
     message->SetText(messageStr);
+    ShowPointingHand();
     PlaceHole(target, padding);
     SetMasksActive(!moveHand);
     if (moveHand) {
@@ -87,6 +87,7 @@ void TutorialManager::MoveHand(bool activeOverlay, const std::string& messageStr
     handDynamic->Owner().SetActive(false);
     handstatic->Owner().SetActive(true);
     SetMasksActive(activeOverlay);
+    caption->Owner().SetActive(false);
     message->SetText({});
     BattleScreens::Current().ShowMessage(messageStr, false);
 
@@ -180,6 +181,7 @@ void TutorialManager::ShowPointingHand() {
     panel->SetActive(true);
     handDynamic->Owner().SetActive(true);
     handstatic->Owner().SetActive(false);
+    caption->Owner().SetActive(!message->Text().empty());
 }
 
 // Each mask piece hangs from one edge of the padded hole; its pivot and size carry it to the edge of the screen.
@@ -196,8 +198,11 @@ void TutorialManager::PlaceHole(SceneObject& target, float padding) {
     right->SetAnchoredPosition(centre + Vec2(reach.x, 0));
     left->SetHeight(2 * reach.y);
     right->SetHeight(2 * reach.y);
+
+    const float leeway = std::max(0.f, (UiRect::Of(*panel).Size().x - caption->Size().x) / 2);
+    caption->SetAnchoredPosition({std::clamp(centre.x, -leeway, leeway), centre.y + reach.y});
 }
 
 void TutorialManager::SetMasksActive(bool active) {
-    for (const Ref<UiRect>& piece : {top, bottom, left, right}) piece->Owner().SetActive(active);
+    for (const Ref<UiRect>& piece : {top, bottom, left, right, checkRect}) piece->Owner().SetActive(active);
 }

@@ -66,6 +66,8 @@ private:
     Ref<UiRect> handstatic;
     Ref<SceneObject> panel;
     Ref<Label> message;
+    // The box around the text. It hangs above the hole, by its pivot.
+    Ref<UiRect> caption;
     Ref<UiRect> point1;
     Ref<UiRect> point2;
     std::vector<TutorialStep> frenzyFireSteps;
@@ -76,6 +78,6 @@ private:
     bool isShowing = false;
     bool isButtonClicked = false;
 
-    FIELDS(TutorialManager, Component, top, bottom, left, right, checkRect, handDynamic, handstatic, panel, message,
+    FIELDS(TutorialManager, Component, top, bottom, left, right, checkRect, handDynamic, handstatic, panel, message, caption,
            point1, point2, frenzyFireSteps, autoMergeSteps)
 };
