@@ -13,8 +13,6 @@ public:
 
     void OnCreated() override;
     void OnFirstFrame() override;
-    // The next scene must not start frozen.
-    void OnDestroyed() override { freeze.End(); }
 
     // For a game to connect; the screen itself sets no volume.
     Ref<Slider> sliderVolumeSFX;

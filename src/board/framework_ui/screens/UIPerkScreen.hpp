@@ -28,7 +28,6 @@ public:
 
     void OnCreated() override;
     void OnFirstFrame() override;
-    void OnDestroyed() override { freeze.End(); }
     void Validate() const override;
 
     // The scene lays out one item for each perk; otherwise it has the first and the rest are copies.

@@ -1,13 +1,15 @@
 #include "engine/render/text/RichText.hpp"
 
 #include <bit>
+#include <cctype>
+#include <string>
 #include <utility>
 
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"black", "#000"},  {"white", "#fff"},  {"grey", "#888"},   {"red", "#f44"},    {"green", "#4c4"},
-    {"blue", "#49f"},   {"yellow", "#fd4"}, {"orange", "#f93"}, {"purple", "#a6f"}, {"cyan", "#4ef"},
+    {"black", "#000"}, {"white", "#fff"},  {"grey", "#888"},   {"red", "#f44"},    {"green", "#4c4"},
+    {"blue", "#49f"},  {"yellow", "#fd4"}, {"orange", "#f93"}, {"purple", "#a6f"}, {"cyan", "#4ef"},
 };
 
 std::optional<Color> ReadColor(std::string_view value) {
@@ -37,7 +39,9 @@ char32_t TakeCharacter(std::string_view& text) {
 class OpenTags {
 public:
     // False when it is not a tag after all.
-    bool Apply(std::string_view tag) {
+    bool Apply(std::string_view written) {
+        std::string tag(written);
+        for (char& letter : tag) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         constexpr std::string_view ColorTag = "color=";
         if (tag == "b" || tag == "/b") {
             bold = tag == "b";
@@ -45,7 +49,8 @@ public:
             italic = tag == "i";
         } else if (tag == "/color") {
             if (!colors.empty()) colors.pop_back();
-        } else if (const auto color = tag.starts_with(ColorTag) ? ReadColor(tag.substr(ColorTag.size())) : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with(ColorTag) ? ReadColor(tag.substr(ColorTag.size())) : std::nullopt) {
             colors.push_back(*color);
         } else {
             return false;
