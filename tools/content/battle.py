@@ -6,6 +6,7 @@ docs/balance.md explains the model; tools/balance measures the result.
 
 import json
 import math
+import re
 from pathlib import Path
 from typing import NamedTuple
 
@@ -85,15 +86,18 @@ def tower(level):
     cooldown = round(family.cooldown * (1 - 0.04 * rank), 2)
     damage = dps(level) * cooldown
     stats = {"buildDuration": 0.1, "damageMin": round(rounded(damage * 0.9)), "damageMax": round(rounded(damage * 1.1)),
-             "cooldown": cooldown, "attackRange": round(7 + 0.02 * level, 2), **family.traits}
+             "cooldown": cooldown, "attackRange": round(7.2 + 0.02 * level, 2), **family.traits}
     if family.name == "Flame":
         stats["effectOnHitIDList"] = [FIRST_BURN + rank]
+    look = f"Looks/Units/Unit{level:02}"
+    muzzles = [f"#{name}" for name in re.findall(r'"(Muzzle\d)"', (CONTENT / f"{look}.json").read_text())]
     unit = {
-        "prefabID": level, "desp": family.description, "statsList": [stats],
-        "weapon": {"shootObjects": [f"Shots/{family.name}"], "shootPointSpacing": 0.08},
+        "prefabID": level, "icon": f"Icons/Unit{level:02}", "desp": family.description, "statsList": [stats],
+        "weapon": {"shootObjects": [f"Shots/{family.name}"], "shootPoint": muzzles, "numOfFireInOneShoot": len(muzzles)},
+        "aiming": {"turretPivot": "#Turret", "barrelPivot": "#Barrel"}, "animation": {"animatorT": "#Look"},
         "upgradeTowerList": [f"Units/Tower{level + 1:02}"] if level + 1 < LEVELS else [],
     }
-    return {"extends": "Units/Tower", "components": {"UnitTower": unit}}
+    return {"extends": "Units/Tower", "components": {"UnitTower": unit}, "children": [{"name": "Look", "extends": look}]}
 
 
 def effects():

@@ -69,6 +69,7 @@ void ShootObject::Launch(Unit& tUnit, SceneObject& shootP) {
             const float distance = Distance(GetPos(), targetPos);
             eta = distance / speed;
             effElevation = ArcHeight(distance);
+            Owner().SetRotation(LookRotation(Steer(shootTime).direction));
             break;
         }
         case Kind::Beam:

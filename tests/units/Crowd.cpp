@@ -1,0 +1,55 @@
+#include "units/Crowd.hpp"
+
+#include "board/TowerManager.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "level_flow/BattleTypes.hpp"
+#include "level_flow/GameControl.hpp"
+#include "level_flow/databases/UnitDatabases.hpp"
+#include "level_flow/paths/Path.hpp"
+#include "level_flow/waves/SpawnManager.hpp"
+#include "units/UnitCreep.hpp"
+#include "units/UnitTower.hpp"
+
+namespace {
+constexpr float CreepHP = 1e7f;
+constexpr int WarmUpFrames = 120;
+
+void AddCreep(Path& ring, int side, float share) {
+    const int next = (side + 1) % ring.GetWPCount();
+    const Vec3 position = Lerp(ring.GetWP(side).front(), ring.GetWP(next).front(), share);
+    UnitCreep& creep = Instantiate(*Creep_DB::GetPrefab(0), position, {});
+    creep.SetHP(CreepHP);
+    creep.SetSpeed(1);
+    creep.Init(0, {.path = ring, .wpIdx = next});
+    SpawnManager::AddActiveUnit(creep);
+}
+} // namespace
+
+void Crowd::Start(Engine& engine, int creepCount) {
+    RegisterBattleTypes();
+    Scenes::Load("Crowd");
+    engine.Step();
+
+    Path& ring = *Scenes::Find<Path>();
+    for (int i = 0; i < creepCount; ++i) {
+        AddCreep(ring, i % ring.GetWPCount(), static_cast<float>(i) / static_cast<float>(creepCount));
+    }
+    for (const SelectInfo& slot : TowerManager::SelectInfos()) {
+        UnitTower& tower = TowerManager::BuildTower(*Tower_DB::GetPrefab(0), *slot.platform, slot.nodeID);
+        tower.statsList.front().cooldown = 0.5f;
+    }
+    GameControl::StartGame();
+    for (int frame = 0; frame < WarmUpFrames; ++frame) engine.Step();
+}
+
+bool Crowd::IsStillFought(int creepCount, double hpBefore) {
+    return GameControl::IsGamePlaying() && std::ssize(SpawnManager::GetCreepList()) == creepCount &&
+           TotalHP() < hpBefore;
+}
+
+double Crowd::TotalHP() {
+    double total = 0;
+    for (const Ref<UnitCreep>& creep : SpawnManager::GetCreepList()) total += creep->hp;
+    return total;
+}

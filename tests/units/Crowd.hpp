@@ -1,0 +1,13 @@
+#pragma once
+
+class Engine;
+
+// A battle that never ends, for tests and benchmarks: the game's own creeps, too tough to die, walk round a ring while
+// twelve of its towers fire two projectiles a second each.
+namespace Crowd {
+// Loads the scene into a fresh engine and runs it until the towers are firing.
+void Start(Engine& engine, int creepCount);
+// Every creep is still there, and the towers have gone on hurting them since `hpBefore` was taken.
+bool IsStillFought(int creepCount, double hpBefore);
+double TotalHP();
+} // namespace Crowd
