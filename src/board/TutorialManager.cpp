@@ -199,8 +199,7 @@ void TutorialManager::PlaceHole(SceneObject& target, float padding) {
     left->SetHeight(2 * reach.y);
     right->SetHeight(2 * reach.y);
 
-    const float leeway = std::max(0.f, (UiRect::Of(*panel).Size().x - caption->Size().x) / 2);
-    caption->SetAnchoredPosition({std::clamp(centre.x, -leeway, leeway), centre.y + reach.y});
+    caption->SetAnchoredPosition({0, std::max(lowestCaptionY, centre.y + reach.y)});
 }
 
 void TutorialManager::SetMasksActive(bool active) {

@@ -66,8 +66,9 @@ private:
     Ref<UiRect> handstatic;
     Ref<SceneObject> panel;
     Ref<Label> message;
-    // The box around the text. It hangs above the hole, by its pivot.
+    // The box around the text. It stands on the hole, or higher where it would hide the board.
     Ref<UiRect> caption;
+    float lowestCaptionY = 0;
     Ref<UiRect> point1;
     Ref<UiRect> point2;
     std::vector<TutorialStep> frenzyFireSteps;
@@ -78,6 +79,6 @@ private:
     bool isShowing = false;
     bool isButtonClicked = false;
 
-    FIELDS(TutorialManager, Component, top, bottom, left, right, checkRect, handDynamic, handstatic, panel, message, caption,
+    FIELDS(TutorialManager, Component, top, bottom, left, right, checkRect, handDynamic, handstatic, panel, message, caption, lowestCaptionY,
            point1, point2, frenzyFireSteps, autoMergeSteps)
 };
