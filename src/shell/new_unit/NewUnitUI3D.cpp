@@ -60,6 +60,7 @@ void NewUnitUI3D::SetActiveUI(bool active) {
                               rewardText->Owner().Parent(), starList.front()->Owner().Parent()}) {
         part->SetActive(active);
     }
+    for (const Ref<SceneObject>& part : slideOnly) part->SetActive(!active);
 }
 
 void NewUnitUI3D::SetUp3D() {

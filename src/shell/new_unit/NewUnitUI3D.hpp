@@ -38,6 +38,8 @@ public:
 
     Ref<SceneObject> popUp;
     Ref<Button> skipButton;
+    // Shown until the new unit appears.
+    std::vector<Ref<SceneObject>> slideOnly;
     ImageRender imageRender;
     Ref<MergerController> mergerController;
     std::vector<Ref<SpriteAnim>> thunderAnim;
@@ -51,5 +53,5 @@ private:
     std::vector<int> rewardList; // by level
     Tween auraGrowth;
 
-    FIELDS(NewUnitUI3D, NewUnitPopup, popUp, skipButton, imageRender, mergerController, thunderAnim)
+    FIELDS(NewUnitUI3D, NewUnitPopup, popUp, skipButton, slideOnly, imageRender, mergerController, thunderAnim)
 };
