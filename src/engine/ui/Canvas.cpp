@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <glm/matrix.hpp>
 
@@ -16,12 +18,19 @@ namespace {
 constexpr int SystemSortingOrder = 30000;
 
 auto& overlays = ProcessWide<LiveList<Canvas>>();
+auto& elementTypes = ProcessWide<std::unordered_map<const TypeInfo*, bool>>();
+
+// A `dynamic_cast` for every component would be most of a walk's cost, so each type is asked only once.
+bool IsElement(const Component& component) {
+    const auto [entry, isNew] = elementTypes.try_emplace(&component.Type());
+    if (isNew) entry->second = dynamic_cast<const UiElement*>(&component) != nullptr;
+    return entry->second;
+}
 
 template <class Visit>
 void ForEachElement(const SceneObject& object, Visit visit) {
     for (const auto& component : object.Components()) {
-        const auto* element = dynamic_cast<const UiElement*>(component.get());
-        if (element && element->IsEnabled()) visit(*element);
+        if (component->IsEnabled() && IsElement(*component)) visit(static_cast<const UiElement&>(*component));
     }
 }
 
@@ -41,7 +50,8 @@ UiScope ScopeAbove(const SceneObject& object, bool drawing) {
 
 // An inner canvas does its own walks.
 bool IsWalked(const SceneObject& child) {
-    return child.IsActiveSelf() && !child.Get<Canvas>();
+    const auto isCanvas = [](const auto& component) { return &component->Type() == &TypeOf<Canvas>(); };
+    return child.IsActiveSelf() && std::ranges::none_of(child.Components(), isCanvas);
 }
 
 void DrawTree(const SceneObject& object, const UiScope& above, DrawList& list) {
@@ -81,10 +91,6 @@ SceneObject* HitTree(SceneObject& object, const UiScope& above, Vec2 screenPoint
 void Canvas::MakeSystem() {
     system = true;
     if (sortingOrder < SystemSortingOrder / 2) sortingOrder += SystemSortingOrder;
-}
-
-float Canvas::ScaleFactor() const {
-    return Owner().WorldScale().x;
 }
 
 void Canvas::FitToScreen() {
@@ -127,9 +133,6 @@ void Canvas::OnDisabled() {
 }
 
 void Canvas::Draw(DrawList& list, const Viewpoint&) {
-    // Most health bars are hidden most of the time.
-    const auto isShown = [](const SceneObject* child) { return child->IsActiveSelf(); };
-    if (std::ranges::none_of(Owner().Children(), isShown) && !Owner().Get<Graphic>()) return;
     DrawTree(Owner(), ScopeAbove(Owner(), true), list);
 }
 

@@ -15,8 +15,6 @@ public:
     // A system canvas is above all others, and alone takes the pointer while an overlay pauses the application.
     bool IsSystem() const { return system; }
     void MakeSystem();
-    // Screen pixels per canvas unit.
-    float ScaleFactor() const;
     // Brings an outermost overlay canvas to the screen's size.
     void FitToScreen();
     // For the frame loop: refits the canvases after the screen has changed its size.

@@ -15,7 +15,7 @@
 namespace {
 
 // What lies under a resting pointer seldom changes, so it is not looked up in every frame.
-constexpr double RestingLookSeconds = 0.1;
+constexpr double RestingLookSeconds = 0.5;
 constexpr float DragThresholdInches = 0.05f;
 constexpr float NotchesPerWheelUnit = 10;
 

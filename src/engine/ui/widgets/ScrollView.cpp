@@ -35,16 +35,6 @@ float ScrollView::MaxOffset() const {
     return std::max(0.f, horizontal ? excess.x : excess.y);
 }
 
-void ScrollView::Reveal(const UiRect& item) {
-    const auto corners = item.WorldCorners();
-    const Rect view = View();
-    const auto local = [this](Vec3 world) { return Vec2(Owner().InverseTransformPoint(world)); };
-    const float beforeStart = Along(local(corners[1]) - TopLeft(view));
-    const float pastEnd = Along(Vec2(view.max.x, view.min.y) - local(corners[3]));
-    velocity = 0;
-    SetOffset(Offset() + (beforeStart > 0 ? -beforeStart : std::max(0.f, pastEnd)));
-}
-
 void ScrollView::OnFrame() {
     const float seconds = Time::RealDelta();
     if (dragging) {

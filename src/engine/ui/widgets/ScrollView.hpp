@@ -8,13 +8,10 @@ class UiRect;
 // It runs on real time.
 class ScrollView final : public Control {
 public:
-    UiRect& Content() const { return *content; }
     // How far the content is scrolled from its top, or from its left when horizontal. The setter clamps.
     float Offset() const;
     void SetOffset(float offset);
     float MaxOffset() const;
-    // Scrolls just far enough to show a rectangle of the content.
-    void Reveal(const UiRect& item);
 
     void OnFrame() override;
     void OnDisabled() override;
