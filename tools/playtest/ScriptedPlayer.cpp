@@ -7,6 +7,7 @@
 #include "board/TowerManager.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/ui/Window.hpp"
 #include "foundation/GameUtils.hpp"
 #include "level_flow/BattlePrices.hpp"
 #include "level_flow/GameControl.hpp"
@@ -44,44 +45,48 @@ bool CanUnlockSlot() {
 
 PlayReport ScriptedPlayer::PlayThrough(int stage) {
     const double start = lastResult = game.Seconds();
-    const bool wonBefore = CURRENT_STAGE() > stage;
-    while (!wonBefore && NoteScreen(stage)) {
-        const double next = game.Seconds() + ActionSeconds;
-        Act();
-        game.Wait(std::max(next - game.Seconds(), 0.0));
+    lastWon = CURRENT_STAGE() - 1;
+    NoteScreen();
+    while (lastWon < stage && report.failure.empty()) {
+        TakeTurn();
+        if (defeatsHere == DefeatsToGiveUp) report.failure = fmt::format("gave up on stage {}", CURRENT_STAGE());
+        if (game.Seconds() - lastResult > LongestStage) {
+            report.failure = fmt::format("stage {} does not end", CURRENT_STAGE());
+        }
     }
     report.seconds = game.Seconds() - start;
-    report.maxGold = std::max(report.maxGold, CURRENT_GOLD());
     return report;
 }
 
-bool ScriptedPlayer::NoteScreen(int goal) {
+void ScriptedPlayer::TakeTurn() {
+    const double next = game.Seconds() + ActionSeconds;
+    NoteScreen();
+    Act();
+    game.Wait(std::max(next - game.Seconds(), 0.0));
+    NoteScreen();
+}
+
+void ScriptedPlayer::NoteScreen() {
     report.maxGold = std::max(report.maxGold, CURRENT_GOLD());
-    if (game.Seconds() - lastResult > LongestStage) {
-        report.failure = fmt::format("stage {} does not end", CURRENT_STAGE());
-        return false;
-    }
-    if (screen == Observe::ScreenState()) return true;
+    if (screen == Observe::ScreenState()) return;
     screen = Observe::ScreenState();
     askedForVideo = false;
     if (screen == GameState::Win) {
         lastResult = game.Seconds();
+        lastWon = SpawnManager::GetCurrentWaveIndex() + 1;
         report.mostTries = std::max(report.mostTries, std::exchange(defeatsHere, 0) + 1);
-        return SpawnManager::GetCurrentWaveIndex() + 1 < goal;
-    }
-    if (screen == GameState::Defeat) {
+    } else if (screen == GameState::Defeat) {
         lastResult = game.Seconds();
         ++report.defeats;
         report.lostStages.push_back(CURRENT_STAGE());
         report.mostTries = std::max(report.mostTries, ++defeatsHere);
-        if (defeatsHere == DefeatsToGiveUp) report.failure = fmt::format("gave up on stage {}", CURRENT_STAGE());
     }
-    return report.failure.empty();
 }
 
 void ScriptedPlayer::Act() {
     if (LocalServices::Overlay() != "none") return AnswerOverlay();
-    if (!screen || Application::IsPaused()) return;
+    if (!screen || Application::IsPaused() || Tap("InternetChecker.closeButton")) return;
+    if (Windows::AnyOpen() && Tap("CheatPopup.closeBtn")) return;
     if (screen != GameState::Play) return AnswerPopup(*screen);
     if (Observe::TutorialShows()) return FollowTutorial();
     if (!Tap("GameUI.startButton")) TendBoard();

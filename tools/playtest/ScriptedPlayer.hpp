@@ -28,10 +28,11 @@ public:
 
     // Stops with that stage's win popup open.
     PlayReport PlayThrough(int stage);
+    // One action, and the pause after it.
+    void TakeTurn();
 
 private:
-    // False once the play is over.
-    bool NoteScreen(int goal);
+    void NoteScreen();
     void Act();
     void AnswerOverlay();
     void AnswerPopup(GameState popup);
@@ -54,5 +55,6 @@ private:
     std::optional<GameState> screen;
     bool askedForVideo = false; // on this popup
     int defeatsHere = 0;
+    int lastWon = 0;
     double lastResult = 0;
 };

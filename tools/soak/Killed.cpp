@@ -1,0 +1,146 @@
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "board/TowerManager.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "player_state/progress/PlayerDataPrefabs.hpp"
+#include "player_state/record/DataCreatePlayer.hpp"
+#include "playtest/ScriptedPlayer.hpp"
+#include "soak/Masher.hpp"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto OldestAllowed = 2s;
+
+struct Progress {
+    std::int64_t gold = 0;
+    int stage = 0;
+    Observe::Board board{};
+
+    bool operator==(const Progress&) const = default;
+
+    // From the units that stand in the scene, not from the record. One in hand counts for the slot it came from.
+    static Progress Live() {
+        Progress now{PlayerDataPrefabs::CURRENT_GOLD(), PlayerDataPrefabs::CURRENT_STAGE()};
+        now.board.fill(-1);
+        for (const SlotTDInfo& unit : TowerManager::Occupancy()) now.board.at(unit.slotIndex) = unit.towerLevel;
+        return now;
+    }
+};
+
+// What the doomed process went through, in memory that outlives it.
+struct Diary {
+    struct Entry {
+        Progress progress;
+        WallClock::time_point since;
+    };
+
+    std::array<Entry, 20'000> entries;
+    std::atomic<std::size_t> count = 0;
+    std::atomic<const char*> doing = "";
+    std::atomic<WallClock::time_point> diskFullSince = WallClock::time_point::max();
+
+    void Write() {
+        const Progress now = Progress::Live();
+        if (count == 0 || entries[count - 1].progress != now) {
+            entries.at(count) = {now, WallClock::now()};
+            ++count;
+        }
+        doing = Application::IsPausedBy(PauseCause::Overlay) ? "killed under an advert"
+                : TowerManager::IsAutoMerging()              ? "killed in an automatic merge"
+                : TowerManager::GetDragNDropTower()          ? "killed in a drag"
+                                                             : "killed at another moment";
+    }
+
+    bool HeldAtOrAfter(const Progress& progress, WallClock::time_point moment) const {
+        for (std::size_t i = count; i-- > 0;) {
+            if (entries[i].progress == progress) return true;
+            if (entries[i].since <= moment) break;
+        }
+        return false;
+    }
+};
+
+auto SharedDiary() {
+    void* memory = mmap(nullptr, sizeof(Diary), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Require(memory != MAP_FAILED, "no shared memory");
+    return std::shared_ptr<Diary>(new (memory) Diary, [](Diary* diary) { munmap(diary, sizeof(Diary)); });
+}
+
+struct Fate {
+    // At full speed two seconds hold so many states that the time limit says little.
+    bool realTime;
+    bool diskFills;
+};
+
+[[noreturn]] void PlayUntilKilled(Round& round, Fate fate, Diary& diary) {
+    try {
+        Playtest game(round.Options());
+        round.WriteRandomSave();
+        game.Quit();
+        LaunchIntoBattle(game);
+        diary.Write();
+        Application::OnOverlayFrame().Connect([&](float seconds) {
+            diary.Write();
+            if (fate.realTime) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+        });
+
+        ScriptedPlayer player(game, PlayStyle::videos);
+        Masher masher(game, round);
+        for (int turn = 0;; ++turn) {
+            round.Chance(0.9f) ? player.TakeTurn() : masher.Act();
+            if (!fate.diskFills || turn != 10) continue;
+            diary.diskFullSince = WallClock::now();
+            const rlimit noRoom{};
+            setrlimit(RLIMIT_FSIZE, &noRoom);
+        }
+    } catch (const std::exception& error) {
+        LogFailure("{}", error.what());
+    }
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+void CheckKilled(Round& round) {
+    const bool realTime = round.Chance(0.1f);
+    const Fate fate{realTime, !realTime && round.Chance(0.1f)};
+    const auto diary = SharedDiary();
+    const pid_t child = fork();
+    Require(child >= 0, "cannot fork");
+    if (child == 0) PlayUntilKilled(round, fate, *diary);
+
+    while (diary->count == 0) {
+        Require(waitpid(child, nullptr, WNOHANG) == 0, "the game ended before it started");
+        std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(round.dice.Range(0, 300'000) * 1us * (realTime ? 10 : 1) + (realTime ? 3s : 0s));
+    const WallClock::time_point lastChanceToSave = std::min(WallClock::now(), diary->diskFullSince.load());
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game ended by itself");
+
+    Playtest game(round.Options());
+    LaunchIntoBattle(game);
+    Require(game.Errors() == 0, "the relaunch logged an error");
+    Require(diary->HeldAtOrAfter(Progress::Live(), lastChanceToSave - OldestAllowed),
+            fmt::format("the relaunch found a state that is too old or never was: {}", Json(Observe::State(game)).Dump()));
+
+    round.notes.emplace_back(diary->doing);
+    if (realTime) round.notes.emplace_back("played in real time");
+    if (diary->diskFullSince.load() != WallClock::time_point::max()) round.notes.emplace_back("played on a full disk");
+}
