@@ -16,6 +16,7 @@
 #include "playtest/Playtest.hpp"
 #include "playtest/Targets.hpp"
 #include "sdk/local/LocalServices.hpp"
+#include "shell/debug/ScreenIds.hpp"
 #include "shell/popups/SlotUnlockUI.hpp"
 
 using namespace PlayerDataPrefabs;
@@ -86,7 +87,7 @@ void ScriptedPlayer::NoteScreen() {
 void ScriptedPlayer::Act() {
     if (LocalServices::Overlay() != "none") return AnswerOverlay();
     if (!screen || Application::IsPaused() || Tap("InternetChecker.closeButton")) return;
-    if (Windows::AnyOpen() && Tap("CheatPopup.closeBtn")) return;
+    if (Windows::IsOpen(ScreenIds::CheatPopup) && Tap("CheatPopup.closeBtn")) return;
     if (screen != GameState::Play) return AnswerPopup(*screen);
     if (Observe::TutorialShows()) return FollowTutorial();
     if (!Tap("GameUI.startButton")) TendBoard();
