@@ -38,6 +38,18 @@ void UnitCreep::Validate() const {
     if (Rsc_DB::GetCount() == 0) throw ContentError("rscGainOnDestroyed would be empty: DB/RscDB has no resource");
 }
 
+// A routine rather than a frame hook, so that the many creeps without a turret pay nothing for it.
+void UnitCreep::OnEnabled() {
+    if (isTurret && !aimingEveryFrame.IsRunning()) aimingEveryFrame = StartRoutine(AimEveryFrame());
+}
+
+Routine UnitCreep::AimEveryFrame() {
+    while (true) {
+        co_await NextFrame();
+        if (IsRunning()) Aim();
+    }
+}
+
 void UnitCreep::OnDestroyed() {
     walker.Leave(*this);
     SupportLinks::Sever(*this);
@@ -87,10 +99,6 @@ void UnitCreep::OnFixedStep() {
     stopToAttackCD -= Time::FixedStep;
     if (isTurret) StepTurret();
     CreepFunction();
-}
-
-void UnitCreep::OnFrame() {
-    if (isTurret) Aim();
 }
 
 void UnitCreep::Move() {

@@ -68,8 +68,8 @@ public:
     void ResetPathOffset() { walker.ResetPathOffset(*this); }
 
     void OnCreated() override;
+    void OnEnabled() override;
     void OnFixedStep() override;
-    void OnFrame() override;
     void OnDestroyed() override;
     void Validate() const override;
 
@@ -128,11 +128,13 @@ private:
     void LeavePlay();
     void PayKillReward();
 
+    Routine AimEveryFrame();
     void StepTurret();
     void CreepFunction();
     void BuffNeighbours();
     bool SpawnSubCreeps(const Ref<UnitCreep>& prefab, int count, const SubUnitOverride& shares);
 
+    RoutineHandle aimingEveryFrame;
     int attackLimitPerStopCounter = 0;
     double lastAttackTime = -Infinity;
     float cachedHP = -1;

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr float CreepHP = 1e7f;
-constexpr int WarmUpFrames = 120;
+constexpr int WarmUpFrames = 600; // until the pools have stopped growing
 
 void AddCreep(Path& ring, int side, float share) {
     const int next = (side + 1) % ring.GetWPCount();
