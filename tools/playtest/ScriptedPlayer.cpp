@@ -133,9 +133,9 @@ void ScriptedPlayer::AnswerSlotPopup() {
 }
 
 void ScriptedPlayer::FollowTutorial() {
-    // The merge demonstration is the one step that shows a toast, and a press anywhere ends it.
-    if (!GameControl::HasGameStarted() && !Observe::Message().empty()) return game.Tap(Screen::Size() * 0.5f);
-    Tap("GameUI.frenzyButton") || Tap("GameUI.autoMergeButton") || Tap("GameUI.buyGoldTowerButton");
+    const bool pointsAtButton = Targets::ObjectNamed("TutorialManager.handDynamic").IsActive();
+    // A press anywhere ends the merge demonstration.
+    game.Tap(pointsAtButton ? Targets::Locate("TutorialManager.checkRect") : Screen::Size() * 0.5f);
 }
 
 void ScriptedPlayer::TendBoard() {
