@@ -67,7 +67,8 @@ Routine SpawnManager::SpawnNextWave() {
     ShowWaveOnHud();
     BattleScreens::Current().BossNotice();
 
-    co_await Until([] { return TutorialManager::IsNull() || !TutorialManager::Instance()->IsShowing(); });
+    const Ref<TutorialManager> tutorial = Scenes::Find<TutorialManager>();
+    while (tutorial && tutorial->IsShowing()) co_await NextFrame();
 
     if (!FindWave(currentWaveIdx)) {
         LogError("There is no wave for stage {}", currentStage);
