@@ -7,7 +7,6 @@
 #include "board/TowerManager.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/device/Screen.hpp"
-#include "engine/ui/Window.hpp"
 #include "foundation/GameUtils.hpp"
 #include "level_flow/BattlePrices.hpp"
 #include "level_flow/GameControl.hpp"
@@ -16,7 +15,6 @@
 #include "playtest/Playtest.hpp"
 #include "playtest/Targets.hpp"
 #include "sdk/local/LocalServices.hpp"
-#include "shell/debug/ScreenIds.hpp"
 #include "shell/popups/SlotUnlockUI.hpp"
 
 using namespace PlayerDataPrefabs;
@@ -87,7 +85,7 @@ void ScriptedPlayer::NoteScreen() {
 void ScriptedPlayer::Act() {
     if (LocalServices::Overlay() != "none") return AnswerOverlay();
     if (!screen || Application::IsPaused() || Tap("InternetChecker.closeButton")) return;
-    if (Windows::IsOpen(ScreenIds::CheatPopup) && Tap("CheatPopup.closeBtn")) return;
+    if (Tap("CheatPopup.closeBtn")) return;
     if (screen != GameState::Play) return AnswerPopup(*screen);
     if (Observe::TutorialShows()) return FollowTutorial();
     if (!Tap("GameUI.startButton")) TendBoard();
