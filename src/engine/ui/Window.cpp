@@ -59,6 +59,10 @@ Window* Windows::Open(std::string_view path) {
     return window;
 }
 
+bool Windows::IsOpen(std::string_view path) {
+    return Find(path) != nullptr;
+}
+
 void Windows::CloseAll(bool animated) {
     for (const auto& [path, window] : std::exchange(opened, {})) {
         if (!window) continue;

@@ -20,5 +20,6 @@ inline constexpr int SortingOrder = 100;
 // Answers the window at that resource path, opening it unless it is open. Logs an error and answers null when the
 // path holds no window.
 Window* Open(std::string_view path);
+bool IsOpen(std::string_view path);
 void CloseAll(bool animated = true);
 } // namespace Windows
