@@ -6,7 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Drawable.hpp"
-#include "engine/render/Sprite.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/text/TextLayout.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -66,6 +66,23 @@ TEST_F(DrawingTest, MeshesAreLitShadowedAndBlended) {
     EXPECT_TRUE(Near(Seen({0, 0.7f, 0.6f}), Lerp(Red, Color(), 0.63f)));
     EXPECT_TRUE(Near(Seen({0.8f, 0.7f, 0.8f}), Lerp(Grass, Red, 0.44f)));
     EXPECT_TRUE(Near(Seen({1.8f, 0.7f, 0.85f}), Grass)) << "the blend shape has flattened it";
+}
+
+TEST_F(DrawingTest, KeptSceneryHidesActorsAndFollowsEveryChange) {
+    SceneObject& block = *Scenes::FindObject("Plain");
+    Draw();
+    block.SetPosition({-2, -1, -4});
+    Draw();
+    EXPECT_TRUE(Near(Seen({-2, 0.7f, 0.6f}), Grass)) << "nothing stays behind";
+    EXPECT_TRUE(Near(Seen({-2, -0.3f, -4}), Grass)) << "the ground covers it";
+
+    Scenes::FindObject("Ground")->Get<MeshRenderer>()->tint = Gold;
+    Draw();
+    EXPECT_TRUE(Near(Seen({0, 0, -4}), Gold));
+
+    Camera::Main()->Owner().SetPosition({2, 0, 0});
+    Draw();
+    EXPECT_GT(Seen({0, 0.2f, 3.6f}).b, 0.8f) << "the blue shape, seen from the new place";
 }
 
 TEST_F(DrawingTest, SpritesPortraitsAndTrailsShowInTheWorld) {

@@ -14,6 +14,11 @@ bool IsInvisible(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+// Asked before SDL looks for itself, since the libraries that it tries complain aloud.
+bool NamesADisplay() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 } // namespace
 
 VideoSystem::VideoSystem(Output output) {
@@ -21,11 +26,12 @@ VideoSystem::VideoSystem(Output output) {
     // In a window SDL turns SIGINT and SIGTERM into a quit event; a tool leaves them as they are.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!offscreen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = (offscreen || NamesADisplay()) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && (offscreen || !IsInvisible(SDL_GetCurrentVideoDriver()))) return;
 
     const std::string problem =

@@ -21,7 +21,7 @@ void OffscreenView::Draw() {
 }
 
 Bitmap OffscreenView::Pixels() const {
-    const RenderTarget* frame = state->renderer.Frame();
+    const FrameImage* frame = state->renderer.Frame();
     return frame ? frame->Read() : Bitmap();
 }
 

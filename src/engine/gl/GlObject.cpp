@@ -101,6 +101,13 @@ void ShaderProgram::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(program, uniform), 1, GL_FALSE, &value[0][0]);
 }
 
+void ShaderProgram::SetTexture(const char* uniform, int unit, unsigned texture) const {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0);
+    Set(uniform, unit);
+}
+
 bool IsSoftwareGl() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");

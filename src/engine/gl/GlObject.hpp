@@ -38,6 +38,8 @@ public:
     void Set(const char* uniform, int value) const;
     void Set(const char* uniform, Vec3 value) const;
     void Set(const char* uniform, const Mat4& value) const;
+    // Binds the texture to that unit. Unit 0, which stays the active one, is left to whoever draws.
+    void SetTexture(const char* uniform, int unit, unsigned texture) const;
 
 private:
     GlObject program{GlObject::Kind::Program};

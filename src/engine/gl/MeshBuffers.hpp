@@ -12,6 +12,8 @@ struct MeshInstance {
     Vec4 uvTransform; // scale, then offset
     float blend = 0;
     float outline = 0;
+
+    bool operator==(const MeshInstance&) const = default;
 };
 
 // A mesh in the graphics driver's memory.

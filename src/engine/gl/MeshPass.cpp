@@ -40,8 +40,6 @@ struct MeshPass::Item {
 
 namespace {
 
-constexpr int ShadowUnit = 1;
-
 template <class Item, class Test>
 std::vector<const Item*> Select(const std::vector<Item>& items, Test test) {
     std::vector<const Item*> chosen;
@@ -57,34 +55,39 @@ Vec3 Rgb(Color color) {
 
 } // namespace
 
+MeshInstance PlacedMesh::Instance() const {
+    const Mat4 rows = glm::transpose(matrix);
+    const float blend = renderer->model->Baked().hasBlendShape ? Clamp01(renderer->blendWeight / 100) : 0;
+    return {{rows[0], rows[1], rows[2]}, renderer->tint, renderer->flash, {renderer->textureScale, renderer->textureOffset}, blend, outline};
+}
+
 MeshPass::MeshPass(TextureStore& textures) : textures(textures), shadowMap(software ? 1024 : 2048) {}
 
 MeshPass::Item MeshPass::MakeItem(const PlacedMesh& placed, const MeshView& view) {
     const MeshRenderer& renderer = *placed.renderer;
     const Mesh& mesh = renderer.model->Baked();
-    const float blend = mesh.hasBlendShape ? Clamp01(renderer.blendWeight / 100) : 0;
-    const Mat4 rows = glm::transpose(placed.matrix);
+    const MeshInstance instance = placed.Instance();
     return {
         .mesh = &mesh,
         .buffers = &buffers.Get(*renderer.model, [&] { return MeshBuffers(mesh); }),
         .texture = renderer.texture ? textures.Tiled(*renderer.texture) : 0,
-        .features = (blend > 0 ? MeshShaders::BlendShape : 0u) | (renderer.texture ? MeshShaders::Textured : 0u) |
+        .features = (instance.blend > 0 ? MeshShaders::BlendShape : 0u) | (renderer.texture ? MeshShaders::Textured : 0u) |
                     (mesh.hasGloss ? MeshShaders::Glossy : 0u),
         .mirrored = glm::determinant(glm::mat3(placed.matrix)) < 0,
         .castsShadow = renderer.castsShadow && renderer.tint.a > 0.5f,
         .solid = renderer.tint.a >= 1,
         .matrix = placed.matrix,
         .distance = glm::dot(Vec3(placed.matrix[3]), view.forward),
-        .instance = {{rows[0], rows[1], rows[2]},
-                     renderer.tint,
-                     renderer.flash,
-                     {renderer.textureScale, renderer.textureOffset},
-                     blend,
-                     placed.outline},
+        .instance = instance,
     };
 }
 
 void MeshPass::Draw(std::span<const PlacedMesh> meshes, const MeshView& view, const RenderTarget& target) {
+    Draw(meshes, view, [&](const ShadowMap&) { target.BeginMeshes(view.clearColor); });
+    target.FinishMeshes();
+}
+
+void MeshPass::Draw(std::span<const PlacedMesh> meshes, const MeshView& view, const std::function<void(const ShadowMap&)>& begin) {
     std::vector<Item> items;
     items.reserve(meshes.size());
     for (const PlacedMesh& placed : meshes) {
@@ -100,11 +103,12 @@ void MeshPass::Draw(std::span<const PlacedMesh> meshes, const MeshView& view, co
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    unsigned lit = 0;
-    if (view.lighting.shadows && DrawShadows(items, view)) lit = software ? MeshShaders::Shadowed : MeshShaders::SoftShadows;
+    DrawShadows(items, view);
+    const unsigned shadowKind = software && !view.softShadows ? MeshShaders::Shadowed : MeshShaders::SoftShadows;
+    const unsigned lit = view.lighting.shadows ? shadowKind : 0;
     std::erase_if(items, [&](const Item& item) { return !item.IsWithin(view.toClip); });
 
-    target.BeginWorld(view.clearColor);
+    begin(shadowMap);
     DrawItems(Select(items, [](const Item& item) { return item.solid && !item.texture; }), Triangles::Opaque, lit, view);
     glCullFace(GL_FRONT);
     DrawItems(Select(items, [](const Item& item) { return item.solid && item.instance.outline > 0; }), Triangles::Hull,
@@ -115,21 +119,19 @@ void MeshPass::Draw(std::span<const PlacedMesh> meshes, const MeshView& view, co
         lit, view);
 }
 
-bool MeshPass::DrawShadows(const std::vector<Item>& items, const MeshView& view) {
-    Items casters = Select(items, [](const Item& item) { return item.castsShadow; });
+void MeshPass::DrawShadows(const std::vector<Item>& items, const MeshView& view) {
+    Items casters = Select(items, [&](const Item& item) { return item.castsShadow && view.lighting.shadows; });
     Bounds seen;
     for (const Item* caster : casters) {
         if (!caster->IsWithin(view.toClip)) continue;
         for (int i = 0; i < 8; ++i) seen.Include(caster->matrix * Vec4(caster->mesh->bounds.Corner(i), 1));
     }
-    if (seen.IsEmpty()) return false;
+    shadowMap.Begin();
+    if (seen.IsEmpty()) return;
 
     shadowMap.Fit(view.lighting.direction, view.toClip, seen);
     std::erase_if(casters, [&](const Item* item) { return !item->IsWithin(shadowMap.ToClip()); });
-    shadowMap.Begin();
     DrawItems(casters, Triangles::Hull, MeshShaders::DepthOnly, {.toClip = shadowMap.ToClip()});
-    shadowMap.BindTo(ShadowUnit);
-    return true;
 }
 
 // A texture may have clear parts, so textured meshes are blended too.
@@ -190,7 +192,7 @@ void MeshPass::UseProgram(unsigned features, const MeshView& view) {
     program.Set("sun", Rgb(light.color));
     program.Set("sky", Rgb(light.sky));
     program.Set("ground", Rgb(light.ground));
-    program.Set("shadowMap", ShadowUnit);
+    shadowMap.Offer(program);
     program.Set("toShadow", shadowMap.ToTexture());
     program.Set("shadowLift", Vec3(shadowMap.TexelSize() * 1.4f));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -18,13 +19,18 @@ struct PlacedMesh {
     const MeshRenderer* renderer = nullptr;
     Mat4 matrix{1};
     float outline = 0;
+
+    MeshInstance Instance() const;
 };
 
 struct MeshView {
     Mat4 toClip{1};
     Vec3 forward;
     Lighting lighting;
-    std::optional<Color> clearColor;
+    Color clearColor;
+    bool softShadows = false; // also where they are costly
+
+    bool operator==(const MeshView&) const = default;
 };
 
 // Draws lit meshes: their shadows, the solid ones by instances, their outlines, then those that are see-through.
@@ -33,15 +39,17 @@ public:
     explicit MeshPass(TextureStore& textures);
 
     void BeginFrame() { buffers.DropDead(); }
-    // Begins the target's world, and leaves it open for whatever else belongs there.
+    // Into the target's image, with their depth.
     void Draw(std::span<const PlacedMesh> meshes, const MeshView& view, const RenderTarget& target);
+    // Into whatever `begin` prepares once their shadows are known.
+    void Draw(std::span<const PlacedMesh> meshes, const MeshView& view, const std::function<void(const ShadowMap&)>& begin);
 
 private:
     struct Item;
     using Items = std::vector<const Item*>;
 
     Item MakeItem(const PlacedMesh& placed, const MeshView& view);
-    bool DrawShadows(const std::vector<Item>& items, const MeshView& view);
+    void DrawShadows(const std::vector<Item>& items, const MeshView& view);
     void DrawTranslucent(Items items, unsigned features, const MeshView& view);
     // Neighbours that share their mesh and texture become one call.
     void DrawItems(const Items& items, MeshBuffers::Triangles triangles, unsigned features, const MeshView& view);

@@ -43,6 +43,5 @@ Bitmap PaintPortrait(const Sprite& sprite, MeshPass& meshes) {
                  .lighting = Lighting::OverShoulder(sprite.LookView()),
                  .clearColor = Color{0, 0, 0, 0}},
                 target);
-    target.FinishWorld();
-    return target.Read();
+    return target.Image().Read();
 }

@@ -9,61 +9,84 @@
 namespace {
 
 constexpr int Samples = 4;
+constexpr GLenum DepthFormat = GL_DEPTH_COMPONENT32F;
+constexpr GLbitfield ColorAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
 
-void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+GlObject MakeDepthTexture(glm::ivec2 size) {
+    GlObject texture(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, DepthFormat, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return texture;
+}
+
+void AttachSamples(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-void Copy(GLuint from, GLuint to, glm::ivec2 size, glm::ivec2 at) {
+void DrawTo(GLuint framebuffer, glm::ivec2 size, std::optional<Color> clearColor) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    if (!clearColor) return;
+    const auto [r, g, b, a] = *clearColor;
+    glClearColor(r * a, g * a, b * a, a);
+    glClear(ColorAndDepth);
+}
+
+void Copy(GLuint from, GLuint to, PixelArea area, GLbitfield what, glm::ivec2 shift = {}) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const PixelArea shifted{area.min + shift, area.max + shift};
+    glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, shifted.min.x, shifted.min.y, shifted.max.x,
+                      shifted.max.y, what, GL_NEAREST);
 }
 
 } // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size) : size(size), texture(MakeTexture(size.x, size.y)) {
-    glBindFramebuffer(GL_FRAMEBUFFER, flat);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+FrameImage::FrameImage(glm::ivec2 size)
+    : size(size), colors(MakeTexture(size.x, size.y)), depths(MakeDepthTexture(size)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths, 0);
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, world);
-    Attach(worldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    Attach(worldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+void FrameImage::Begin(std::optional<Color> clearColor) const {
+    DrawTo(framebuffer, size, clearColor);
+}
+
+void FrameImage::CopyFrom(const FrameImage& other) const {
+    Copy(other.framebuffer, framebuffer, {{}, size}, ColorAndDepth);
+}
+
+Bitmap FrameImage::Read() const {
+    Bitmap bitmap(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void FrameImage::Present(glm::ivec2 windowPixels) const {
+    if (windowPixels != size) DrawTo(0, windowPixels, Color{0, 0, 0});
+    Copy(framebuffer, 0, {{}, size}, GL_COLOR_BUFFER_BIT, (windowPixels - size) / 2);
+}
+
+RenderTarget::RenderTarget(glm::ivec2 size) : image(size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    AttachSamples(colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachSamples(depths, GL_DEPTH_ATTACHMENT, DepthFormat, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError(fmt::format("the graphics driver cannot draw a picture of {}x{}", size.x, size.y));
     }
 }
 
-void RenderTarget::Begin(unsigned framebuffer, std::optional<Color> clearColor) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-    if (const auto& c = clearColor) glClearColor(c->r * c->a, c->g * c->a, c->b * c->a, c->a);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (clearColor ? GL_COLOR_BUFFER_BIT : 0));
+void RenderTarget::BeginMeshes(std::optional<Color> clearColor) const {
+    DrawTo(framebuffer, Size(), clearColor);
 }
 
-void RenderTarget::BeginWorld(std::optional<Color> clearColor) const {
-    Begin(world, clearColor);
-}
-
-void RenderTarget::FinishWorld() const {
-    Copy(world, flat, size, {});
-}
-
-void RenderTarget::BeginFlat(std::optional<Color> clearColor) const {
-    Begin(flat, clearColor);
-}
-
-Bitmap RenderTarget::Read() const {
-    Bitmap bitmap(size.x, size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    return bitmap;
-}
-
-void RenderTarget::Present(glm::ivec2 windowPixels) const {
-    if (windowPixels != size) Begin(0, Color{0, 0, 0});
-    Copy(flat, 0, size, (windowPixels - size) / 2);
+void RenderTarget::FinishMeshes(PixelArea area) const {
+    Copy(framebuffer, image.framebuffer, area, ColorAndDepth);
 }

@@ -2,30 +2,56 @@
 
 #include "engine/gl/GlObject.hpp"
 
-// A picture made in two stages: the world, with depth and smooth edges, then flat things on top of it.
-class RenderTarget {
+// Whole pixels; `max` is not included.
+struct PixelArea {
+    glm::ivec2 min;
+    glm::ivec2 max;
+
+    bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+};
+
+// Colour and depth with one sample a pixel: where finished meshes arrive and flat things are drawn over them.
+class FrameImage {
 public:
-    explicit RenderTarget(glm::ivec2 size);
+    explicit FrameImage(glm::ivec2 size);
 
     glm::ivec2 Size() const { return size; }
-    unsigned Texture() const { return texture; }
+    unsigned Colors() const { return colors; }
+    unsigned Depths() const { return depths; }
 
-    // Without a colour only the depth is cleared.
-    void BeginWorld(std::optional<Color> clearColor) const;
-    void FinishWorld() const;
-    void BeginFlat(std::optional<Color> clearColor) const;
+    // Makes it the place to draw; with a colour, an empty one.
+    void Begin(std::optional<Color> clearColor = {}) const;
+    void CopyFrom(const FrameImage& other) const;
 
     Bitmap Read() const;
     // In the middle of the window's framebuffer, with black around it.
     void Present(glm::ivec2 windowPixels) const;
 
 private:
-    void Begin(unsigned framebuffer, std::optional<Color> clearColor) const;
+    friend class RenderTarget;
 
     glm::ivec2 size;
-    GlObject texture;
-    GlObject flat{GlObject::Kind::Framebuffer};
-    GlObject world{GlObject::Kind::Framebuffer};
-    GlObject worldColor{GlObject::Kind::Renderbuffer};
-    GlObject worldDepth{GlObject::Kind::Renderbuffer};
+    GlObject colors;
+    GlObject depths;
+    GlObject framebuffer{GlObject::Kind::Framebuffer};
+};
+
+// An image with a multisampled stage in front of it, which gives meshes their smooth edges.
+class RenderTarget {
+public:
+    explicit RenderTarget(glm::ivec2 size);
+
+    const FrameImage& Image() const { return image; }
+    glm::ivec2 Size() const { return image.Size(); }
+
+    void BeginMeshes(std::optional<Color> clearColor) const;
+    // Brings what was drawn into the image.
+    void FinishMeshes() const { FinishMeshes({{}, Size()}); }
+    void FinishMeshes(PixelArea area) const;
+
+private:
+    FrameImage image;
+    GlObject framebuffer{GlObject::Kind::Framebuffer};
+    GlObject colors{GlObject::Kind::Renderbuffer};
+    GlObject depths{GlObject::Kind::Renderbuffer};
 };

@@ -53,6 +53,7 @@ void Resize(std::unique_ptr<RenderTarget>& target, glm::ivec2 size) {
 SceneRenderer::SceneRenderer()
     : textures([this](const Sprite& sprite) { return PaintPortrait(sprite, meshes); }),
       meshes(textures),
+      backdrop(meshes),
       flats(textures, [this](const Camera& camera, Vec2 pixels) { return PictureOf(camera, pixels); }) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -70,28 +71,34 @@ void SceneRenderer::Draw() {
     const Mat4 pixelsToClip = Compose({-1, -1, 0}, {}, {2.f / size, 0});
     const FlatPass::Batch overlay = flats.Prepare(CollectDrawables(nullptr), pixelsToClip, size);
 
-    const std::vector<Camera*> cameras = Camera::OnScreen();
-    for (const Camera* camera : cameras) DrawCamera(*camera, *frame, camera == cameras.front());
-    if (!cameras.empty()) frame->FinishWorld();
-
-    frame->BeginFlat(cameras.empty() ? std::optional(Color{0, 0, 0}) : std::nullopt);
+    if (const Camera* camera = Camera::Main()) {
+        DrawCamera(*camera, *frame);
+    } else {
+        frame->Image().Begin(Color{0, 0, 0});
+    }
     flats.Draw(overlay);
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bool clear) {
-    const Mat4 toClip = camera.ProjectionMatrix() * camera.ViewMatrix();
-    const FlatPass::Batch drawables = flats.Prepare(CollectDrawables(&camera), toClip, target.Size());
+void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
+    const bool onScreen = &target == frame.get();
+    const MeshView view{.toClip = camera.ProjectionMatrix() * camera.ViewMatrix(),
+                        .forward = camera.Owner().Forward(),
+                        .lighting = SunLight::For(camera),
+                        .clearColor = onScreen ? camera.clearColor.WithAlpha(1) : camera.clearColor};
+    const FlatPass::Batch drawables = flats.Prepare(CollectDrawables(&camera), view.toClip, target.Size());
 
-    std::vector<PlacedMesh> placed;
+    std::vector<PlacedMesh> scenery;
+    std::vector<PlacedMesh> actors;
     for (const MeshRenderer* renderer : MeshRenderer::Running()) {
-        if (renderer->model && camera.Sees(renderer->Owner().Layer())) {
-            placed.push_back({renderer, renderer->Owner().WorldMatrix(), renderer->outline});
-        }
+        if (!renderer->model || !camera.Sees(renderer->Owner().Layer())) continue;
+        (onScreen && renderer->scenery ? scenery : actors).push_back({renderer, renderer->Owner().WorldMatrix(), renderer->outline});
     }
-    const Color background = camera.DrawsPicture() ? camera.clearColor : camera.clearColor.WithAlpha(1);
-    meshes.Draw(placed,
-                {toClip, camera.Owner().Forward(), SunLight::For(camera), clear ? std::optional(background) : std::nullopt},
-                target);
+    if (onScreen) {
+        backdrop.Draw(scenery, actors, view, target);
+    } else {
+        meshes.Draw(actors, view, target);
+    }
+    target.Image().Begin();
     flats.Draw(drawables);
 }
 
@@ -99,8 +106,7 @@ unsigned SceneRenderer::PictureOf(const Camera& camera, Vec2 pixels) {
     Picture& picture = pictures.Get(camera, [] { return Picture(); });
     if (std::exchange(picture.drawnIn, frameNumber) != frameNumber) {
         Resize(picture.target, glm::clamp(glm::ceil(pixels / PictureStep) * PictureStep, PictureStep, LargestPicture));
-        DrawCamera(camera, *picture.target, true);
-        picture.target->FinishWorld();
+        DrawCamera(camera, *picture.target);
     }
-    return picture.target->Texture();
+    return picture.target->Image().Colors();
 }

@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "engine/gl/Backdrop.hpp"
 #include "engine/gl/FlatPass.hpp"
 #include "engine/gl/MeshPass.hpp"
 #include "engine/gl/RenderTarget.hpp"
 #include "engine/gl/TextureStore.hpp"
 
-// Draws the running scene with OpenGL ES 3.0: each camera's meshes and drawables, then the overlay.
+// Draws the running scene with OpenGL ES 3.0: the main camera's meshes and drawables, then the overlay.
 // It needs a current context for as long as it lives, and may outlive an engine.
 class SceneRenderer {
 public:
@@ -16,7 +17,7 @@ public:
     // At the screen's size.
     void Draw();
     // What was last drawn; null before that.
-    const RenderTarget* Frame() const { return frame.get(); }
+    const FrameImage* Frame() const { return frame ? &frame->Image() : nullptr; }
 
 private:
     struct Picture {
@@ -24,11 +25,12 @@ private:
         int drawnIn = 0;
     };
 
-    void DrawCamera(const Camera& camera, const RenderTarget& target, bool clear);
+    void DrawCamera(const Camera& camera, const RenderTarget& target);
     unsigned PictureOf(const Camera& camera, Vec2 pixels);
 
     TextureStore textures;
     MeshPass meshes;
+    Backdrop backdrop;
     FlatPass flats;
     AssetCache<Picture> pictures;
     std::unique_ptr<RenderTarget> frame;

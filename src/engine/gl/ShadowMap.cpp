@@ -8,9 +8,6 @@
 
 namespace {
 
-// Shadows fall on what lies between these heights.
-constexpr float LowestGround = -0.3f;
-constexpr float HighestGround = 1.2f;
 // Edges on this grid stay put while casters move about, so shadows do not shimmer.
 constexpr float Grid = 0.5f;
 
@@ -26,7 +23,7 @@ Bounds VisibleGround(const Mat4& viewToClip, const Mat4& toSun) {
         const Vec3 near = unproject(corner, -1);
         const Vec3 far = unproject(corner, 1);
         if (near.y < 0 || far.y > 0 || Normalized(far - near).y > -0.3f) return {};
-        for (const float height : {LowestGround, HighestGround}) {
+        for (const float height : {ShadowMap::LowestGround, ShadowMap::HighestGround}) {
             ground.Include(toSun * Vec4(near + (far - near) * (height - near.y) / (far.y - near.y), 1));
         }
     }
@@ -75,8 +72,6 @@ void ShadowMap::Begin() const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::BindTo(int textureUnit) const {
-    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + textureUnit));
-    glBindTexture(GL_TEXTURE_2D, depth);
-    glActiveTexture(GL_TEXTURE0);
+void ShadowMap::Offer(const ShaderProgram& program) const {
+    program.SetTexture("shadowMap", 1, depth);
 }

@@ -7,10 +7,14 @@ struct Bounds;
 // The depth of the scene as the sun sees it.
 class ShadowMap {
 public:
+    // Shadows fall on what lies between these heights.
+    static constexpr float LowestGround = -0.3f;
+    static constexpr float HighestGround = 1.2f;
+
     explicit ShadowMap(int size);
 
-    // Covers the ground that the view shows. Where it shows the horizon or no caster stands on that ground, as in
-    // a showcase, it covers the casters instead.
+    // Covers the ground that the view shows. Where it shows the horizon or no ground, as in a showcase,
+    // it covers the casters instead.
     void Fit(Vec3 sunDirection, const Mat4& viewToClip, const Bounds& casters);
     const Mat4& ToClip() const { return toClip; }
     // To texture coordinates and a depth that keeps a lit surface from shading itself.
@@ -19,7 +23,8 @@ public:
     float TexelSize() const { return texelSize; }
 
     void Begin() const;
-    void BindTo(int textureUnit) const;
+    // Lets the program in use sample it as `shadowMap`.
+    void Offer(const ShaderProgram& program) const;
 
 private:
     int size;

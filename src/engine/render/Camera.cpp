@@ -19,15 +19,6 @@ Camera* Camera::Main() {
     return found;
 }
 
-std::vector<Camera*> Camera::OnScreen() {
-    std::vector<Camera*> found;
-    cameras.ForEach([&](Camera& camera) {
-        if (!camera.DrawsPicture()) found.push_back(&camera);
-    });
-    std::ranges::stable_sort(found, {}, &Camera::depth);
-    return found;
-}
-
 bool Camera::Sees(int layer) const {
     return (onlyLayers.empty() || std::ranges::count(onlyLayers, layer)) && !std::ranges::count(hiddenLayers, layer);
 }

@@ -5,14 +5,12 @@
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 
-// Looks along its owner's forward axis. Running cameras draw to the screen in order of `depth`, but for those with a
-// `pictureSize`: these draw a picture, and only in frames in which a `DrawList` shows it.
+// Looks along its owner's forward axis. The main camera draws to the screen. One with a `pictureSize` draws a picture
+// instead, and only in frames in which a `DrawList` shows it.
 class Camera : public Component {
 public:
-    // The first running camera that is `main` and draws to the screen, or null.
+    // The first running camera that is `main` and draws no picture, or null.
     static Camera* Main();
-    // The running cameras that draw to the screen, lowest depth first.
-    static std::vector<Camera*> OnScreen();
 
     bool DrawsPicture() const { return pictureSize.x > 0 && pictureSize.y > 0; }
     bool Sees(int layer) const;
@@ -39,8 +37,7 @@ public:
     float fieldOfView = 60;     // vertical
     float nearPlane = 0.3f;     // may be negative when orthographic
     float farPlane = 1000;
-    int depth = 0;
-    // Only the lowest camera on the screen clears it; a picture may be cleared to transparent.
+    // A picture may be cleared to transparent.
     Color clearColor{0.13f, 0.18f, 0.29f};
     std::vector<int> onlyLayers; // empty: all
     std::vector<int> hiddenLayers;
@@ -53,6 +50,6 @@ private:
 
     LiveLink link;
 
-    FIELDS(Camera, Component, main, orthographic, orthographicSize, fieldOfView, nearPlane, farPlane, depth, clearColor,
+    FIELDS(Camera, Component, main, orthographic, orthographicSize, fieldOfView, nearPlane, farPlane, clearColor,
            onlyLayers, hiddenLayers, pictureSize)
 };

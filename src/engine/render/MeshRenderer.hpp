@@ -25,10 +25,13 @@ public:
     float blendWeight = 0; // 0 to 100: how far the model has moved into its blend shape
     float outline = 0;     // a dark contour this many world units wide; it costs a second drawing of the model
     bool castsShadow = true;
+    // Scenery costs next to nothing in a frame in which no scenery changes, and much in one in which any does. It takes
+    // the shadows of other meshes, but casts none on them.
+    bool scenery = false;
 
 private:
     LiveLink link;
 
     FIELDS(MeshRenderer, Component, model, tint, flash, texture, textureScale, textureOffset, blendWeight, outline,
-           castsShadow)
+           castsShadow, scenery)
 };

@@ -15,6 +15,7 @@ struct Lighting {
 
     // Shadowless, from the upper left of a viewer with that rotation.
     static Lighting OverShoulder(const Quat& view);
+    bool operator==(const Lighting&) const = default;
 };
 
 // Shines along its owner's forward axis for every camera that sees its layer.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/gl/MeshPass.hpp"
+#include "engine/gl/RenderTarget.hpp"
+
+// Scenery is most of a frame's triangles and pixels, and hardly ever changes. So it is kept as two images, one in the
+// sun and one without it, and drawn again only when it or the view has changed. A frame copies the first, and redraws
+// only the area around the actors, where their shadows choose between the two.
+class Backdrop {
+public:
+    explicit Backdrop(MeshPass& meshes);
+
+    // Leaves both kinds of mesh, with their depth, in the target's image.
+    void Draw(std::span<const PlacedMesh> scenery, std::span<const PlacedMesh> actors, const MeshView& view,
+              const RenderTarget& target);
+
+private:
+    // All that a mesh's look depends on.
+    struct Look {
+        Object::Id model;
+        Object::Id texture;
+        MeshInstance instance;
+        bool castsShadow = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    void Refresh(std::span<const PlacedMesh> scenery, const MeshView& view, const RenderTarget& target);
+    void Paint(PixelArea area, const ShadowMap& shadows) const;
+
+    MeshPass& meshes;
+    ShaderProgram program;
+    GlObject noVertices{GlObject::Kind::VertexArray};
+    std::unique_ptr<FrameImage> sunny;
+    std::unique_ptr<FrameImage> shady;
+    std::vector<Look> keptLooks;
+    MeshView keptView;
+};
