@@ -14,6 +14,7 @@
 #include "engine/storage/Preferences.hpp"
 #include "engine/ui/widgets/InputField.hpp"
 #include "foundation/GameUtils.hpp"
+#include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "playtest/Expectation.hpp"
 #include "playtest/Observe.hpp"
 #include "playtest/Playtest.hpp"
@@ -80,6 +81,11 @@ void ExpectUnreachable(Call& call) {
     const std::string_view target = call.Last("a target");
     Targets::ObjectNamed(target);
     if (Targets::TryReach(target)) throw PlaytestError(fmt::format("{} can be tapped", target));
+}
+
+void Where(Call& call) {
+    const Vec2 point = Targets::Locate(call.Last("a target"));
+    call.answer = {{"x", static_cast<int>(point.x)}, {"y", static_cast<int>(point.y)}};
 }
 
 void Drag(Call& call) {
@@ -165,12 +171,20 @@ constexpr Command CommandTable[] = {
     {"release", Launched, Nothing, [](Call& call) { call.game.Release(); }},
     {"drag", Launched, Arguments, Drag},
     {"type", Launched, Arguments, Type},
-    {"text", Launched, Arguments, [](Call& call) { call.answer = {{"text", Observe::Text(call.Last("a label"))}}; }},
+    {"text", Launched, Arguments,
+     [](Call& call) {
+         call.answer = {{"text", Observe::Text(call.Last("a label"))}};
+     }},
+    {"where", Launched, Arguments, Where},
+    {"mark", Always, Nothing, [](Call& call) { call.game.markedGold = PlayerDataPrefabs::CURRENT_GOLD(); }},
     {"background", Launched, Nothing, [](Call& call) { SetBackground(call, true); }},
     {"foreground", Launched, Nothing, [](Call& call) { SetBackground(call, false); }},
     {"network", Always, Arguments, SetNetwork},
     {"state", Always, Nothing, [](Call& call) { call.answer = Observe::State(call.game); }},
-    {"prefs", Always, Nothing, [](Call& call) { call.answer = {{"prefs", Observe::StoredPreferences()}}; }},
+    {"prefs", Always, Nothing,
+     [](Call& call) {
+         call.answer = {{"prefs", Observe::StoredPreferences()}};
+     }},
     {"screenshot", Launched, Arguments, [](Call& call) { call.game.Screenshot(call.Last("a file")); }},
     {"autoplay", Launched, Arguments, Autoplay},
     {"quit", Always, Nothing, [](Call& call) { call.game.Quit(); }},
@@ -181,7 +195,8 @@ void Run(std::string_view name, Call& call) {
     const auto* command = std::ranges::find(CommandTable, name, &Command::name);
     if (command == std::end(CommandTable)) throw PlaytestError(fmt::format("unknown command \"{}\"", name));
     if (command->when == (call.game.IsLaunched() ? Stopped : Launched)) {
-        throw PlaytestError(fmt::format("{} only works {} launch", name, command->when == Stopped ? "before" : "after"));
+        throw PlaytestError(
+            fmt::format("{} only works {} launch", name, command->when == Stopped ? "before" : "after"));
     }
     if (command->takes == Nothing) call.words.End();
     command->run(call);

@@ -113,6 +113,7 @@ Json Observe::StoredPreferences() {
 Json Observe::Field(const Playtest& game, std::string_view name) {
     const auto* field = std::ranges::find(StateFields, name, &StateField::name);
     if (field != std::end(StateFields)) return field->read(game);
+    if (name == "gained") return PlayerDataPrefabs::CURRENT_GOLD() - game.markedGold;
     if (name.starts_with(PreferencePrefix)) {
         const auto stored = Preferences::All().find(name.substr(PreferencePrefix.size()));
         return stored == Preferences::All().end() ? Json() : ValueOf(stored->second);

@@ -52,6 +52,9 @@ public:
     int Warnings() const;
     const std::string& LastLink() const { return lastLink; }
 
+    // The gold at the last `mark` command.
+    std::int64_t markedGold = 0;
+
 private:
     void Prepare();
 

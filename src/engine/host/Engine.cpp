@@ -13,9 +13,9 @@
 #include "engine/core/Worker.hpp"
 #include "engine/device/Input.hpp"
 #include "engine/device/Screen.hpp"
-#include "engine/render/RenderTypes.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/physics/Picking.hpp"
+#include "engine/render/RenderTypes.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/ResourceStore.hpp"
 #include "engine/scene/Resources.hpp"
@@ -75,6 +75,8 @@ void Engine::Step(double realSeconds, const std::function<void()>& draw) {
         Time::PassRealTime(realSeconds);
         if (!Application::IsPausedBy(PauseCause::Background)) OverlayFrame(draw);
     }
+    // At once, so that the press it cancels is the old one and not the first one meant for what comes next.
+    ReportPause();
     if (store) store->EndFrame();
 }
 
