@@ -130,7 +130,9 @@ TEST_F(DrawingTest, OneViewServesARelaunchedEngine) {
     LoadScene("Renderers");
     Draw();
 
-    EXPECT_TRUE(picture.pixels == before.pixels);
+    // Sprites now lie elsewhere in the atlas, which rounds their edges a little differently.
+    const auto alike = [](Vec4 a, Vec4 b) { return glm::distance(a, b) < 4; };
+    EXPECT_TRUE(std::ranges::equal(picture.pixels, before.pixels, alike));
     view.SavePng(scratch.Location() / "frame.png");
     EXPECT_GT(std::filesystem::file_size(scratch.Location() / "frame.png"), 1000u);
     EXPECT_THROW(view.SavePng(scratch.Location() / "missing/frame.png"), std::runtime_error);
