@@ -52,6 +52,7 @@ KINDS = {
     "Elite": Kind(6, 3, 25, 5, 0.55, {"mobType": "Elite", "unitRadius": 0.2}),
     "Boss": Kind(7, 4, 150, 25, 0.42, {
         "mobType": "Boss", "unitRadius": 0.3, "soundDestroyed": ["Sounds/BossDown"],
+        "effectDestroyed": {"obj": "Effects/BossDeath", "duration": 2.2},
         "animation": {"customDestroyedAnimLength": [1.4, 1.4]}}),
 }
 

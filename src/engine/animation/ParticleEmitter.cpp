@@ -82,7 +82,10 @@ void ParticleEmitter::Step(float seconds) {
 void ParticleEmitter::Emit(double from, double to) {
     const auto emitEvery = [&](double period, double offset, int count) {
         for (double n = std::ceil((from - offset) / period); offset + n * period < to; ++n) {
-            if (n >= 0) puffs.push_back({offset + n * period, random.Next(), count, worldSpace ? CurrentPose() : EmitterPose{}});
+            if (n >= 0) {
+                puffs.push_back(
+                    {offset + n * period, random.Next(), count, worldSpace ? CurrentPose() : EmitterPose{}});
+            }
         }
     };
     if (rate > 0) emitEvery(1.0 / rate, 0, 1);

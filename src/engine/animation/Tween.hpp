@@ -52,7 +52,8 @@ protected:
 };
 
 // Tweens on one timeline, all added in the frame that made them. Each keeps its ease, delay, finite loops and
-// callbacks and reads its start value when its turn comes; the clock is the sequence's, whose loops are never incremental.
+// callbacks and reads its start value when its turn comes; the clock is the sequence's, whose loops are never
+// incremental.
 //
 //     Sequence(button).Append(Tweens::Scale(button, 0.8f, 0.1f)).Append(Tweens::Scale(button, 1,
 //     0.1f)).OnComplete(done);

@@ -104,8 +104,8 @@ Tween Rotate(SceneObject& target, Vec3 degrees, float seconds) {
         const Vec3 from = EulerAngles(target.Rotation());
         Vec3 turn = degrees - from;
         for (int axis = 0; axis < 3; ++axis) {
- if (std::abs(degrees[axis]) <= 360) turn[axis] = std::remainder(turn[axis], 360.f);
-}
+            if (std::abs(degrees[axis]) <= 360) turn[axis] = std::remainder(turn[axis], 360.f);
+        }
         return [&target, from, turn](float progress) { target.SetRotation(Euler(from + turn * progress)); };
     });
 }

@@ -51,8 +51,9 @@ struct Sounding {
 
 float Attenuation(const SoundSettings& settings, float distance) {
     if (distance <= settings.minDistance) return 1;
-    if (settings.rolloff == Rolloff::Logarithmic)
+    if (settings.rolloff == Rolloff::Logarithmic) {
         return Clamp01(settings.minDistance / std::min(distance, settings.maxDistance));
+    }
     if (distance >= settings.maxDistance) return 0;
     return (settings.maxDistance - distance) / (settings.maxDistance - settings.minDistance);
 }

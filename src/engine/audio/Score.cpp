@@ -15,7 +15,8 @@ constexpr float SoftHit = 0.45f;
 float HertzOf(const std::string& name) {
     constexpr std::string_view Semitones = "C.D.EF.G.A.B";
     const bool hasSign = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
-    const bool isNote = (name.size() == 2 || hasSign) && name[0] >= 'A' && name[0] <= 'G' && name.back() >= '0' && name.back() <= '8';
+    const bool isNote =
+        (name.size() == 2 || hasSign) && name[0] >= 'A' && name[0] <= 'G' && name.back() >= '0' && name.back() <= '8';
     if (!isNote) throw ContentError(fmt::format("\"{}\" is not a note", name));
     const int sign = !hasSign ? 0 : name[1] == '#' ? 1 : -1;
     const int aboveA4 = static_cast<int>(Semitones.find(name[0])) + sign - 9 + 12 * (name.back() - '4');
@@ -42,7 +43,9 @@ std::vector<Note> ReadScore(const Voice& voice) {
             notes.push_back({.step = step, .strength = word == "x" ? 1 : SoftHit});
         } else if (word != ".") {
             std::istringstream chord(word);
-            for (std::string name; std::getline(chord, name, '+');) notes.push_back({.step = step, .hertz = HertzOf(name)});
+            for (std::string name; std::getline(chord, name, '+');) {
+                notes.push_back({.step = step, .hertz = HertzOf(name)});
+            }
         }
         ++step;
     }

@@ -10,8 +10,9 @@
 namespace {
 
 bool IsPlayable(const Tone& tone) {
-    return tone.delay >= 0 && tone.attack >= 0 && tone.decay > 0 && tone.release > 0 && tone.ratio > 0 && tone.bend > 0 &&
-           tone.bendTime > 0 && tone.cutoff > 0 && tone.resonance > 0 && tone.sweep > 0 && tone.sweepTime > 0;
+    return tone.delay >= 0 && tone.attack >= 0 && tone.decay > 0 && tone.release > 0 && tone.ratio > 0 &&
+           tone.bend > 0 && tone.bendTime > 0 && tone.cutoff > 0 && tone.resonance > 0 && tone.sweep > 0 &&
+           tone.sweepTime > 0;
 }
 
 } // namespace

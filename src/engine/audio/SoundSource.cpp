@@ -78,7 +78,9 @@ void SoundSource::Step(float seconds) {
         heard.loop = settings.loop && !playback.isOneShot;
         playback.position += played;
         if (heard.loop) playback.position = std::fmod(playback.position, playback.length);
-        if (Mixer* mixer = Sounds::ActiveMixer()) mixer->Adjust(playback.channel, heard, AsHeard(Owner().Position()), paused);
+        if (Mixer* mixer = Sounds::ActiveMixer()) {
+            mixer->Adjust(playback.channel, heard, AsHeard(Owner().Position()), paused);
+        }
     }
     // The mixer runs a little behind this clock, so a sound that is over here is left to ring out there.
     std::erase_if(playing, [](const Playback& playback) { return playback.position >= playback.length; });

@@ -129,8 +129,9 @@ void AddVoice(const Voice& voice, float stepSeconds, Stereo& mix, Mono& toEcho) 
     for (const Note& note : ReadScore(voice)) {
         Mono& samples = made[{note.hertz, note.steps}];
         if (samples.empty()) {
-            for (const Tone& tone : voice.tones)
+            for (const Tone& tone : voice.tones) {
                 AddTone(tone, note.hertz, static_cast<float>(note.steps) * stepSeconds, samples);
+            }
         }
         const std::size_t start = Frames(static_cast<float>(note.step) * stepSeconds);
         for (std::size_t i = 0; i < samples.size() && start + i < mix.size(); ++i) {

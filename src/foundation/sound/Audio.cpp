@@ -121,7 +121,8 @@ void Audio::AdvanceFade() {
     }
     fadeInterpolater += Time::RealDelta();
     const float seconds = tempFadeSeconds.value_or(volume > targetVolume ? fadeOutSeconds : fadeInSeconds);
-    volume = fadeInterpolater >= seconds ? targetVolume : Lerp(onFadeStartVolume, targetVolume, fadeInterpolater / seconds);
+    volume =
+        fadeInterpolater >= seconds ? targetVolume : Lerp(onFadeStartVolume, targetVolume, fadeInterpolater / seconds);
 }
 
 } // namespace Quillon::Sound

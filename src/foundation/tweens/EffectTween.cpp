@@ -19,7 +19,9 @@ struct Beat {
 // Through multiples of `size`, each at an even pace.
 Sequence Pulse(SceneObject& target, Vec3 size, std::initializer_list<Beat> beats) {
     const Sequence pulse(target);
-    for (const Beat& beat : beats) pulse.Append(Tweens::Scale(target, size * beat.scale, beat.seconds).SetEase(Ease::Linear));
+    for (const Beat& beat : beats) {
+        pulse.Append(Tweens::Scale(target, size * beat.scale, beat.seconds).SetEase(Ease::Linear));
+    }
     return pulse;
 }
 
@@ -112,8 +114,8 @@ void EffectTween::StarEffect(SceneObject& star, std::vector<Vec3> points, Callba
             .OnLoopEnd(std::move(callback));
 }
 
-void EffectTween::SpawnCoinReward(bool staggered, const SceneObject& coin, Vec3 position, SceneObject& target, int count,
-                                  Callback callback) {
+void EffectTween::SpawnCoinReward(bool staggered, const SceneObject& coin, Vec3 position, SceneObject& target,
+                                  int count, Callback callback) {
     if (coinEffect) coinEffect->Owner().SetPosition(target.Position() + Left * 0.65f);
     if (staggered) {
         StartRoutine(StreamCoins(coin, position, target, count, std::move(callback)));

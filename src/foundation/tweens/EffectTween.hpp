@@ -59,7 +59,8 @@ public:
     bool isDone = false;
 
 private:
-    Routine StreamCoins(Ref<const SceneObject> coin, Vec3 position, Ref<SceneObject> target, int count, Callback callback);
+    Routine StreamCoins(Ref<const SceneObject> coin, Vec3 position, Ref<SceneObject> target, int count,
+                        Callback callback);
     void SendCoin(const Sequence& flight, SceneObject& coin, SceneObject& target, float seconds);
     Routine CallWhenDone(Callback callback);
 
