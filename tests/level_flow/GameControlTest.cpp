@@ -1,0 +1,129 @@
+#include "board/TowerManager.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "foundation/pools/GameEffectPool.hpp"
+#include "level_flow/LevelFlowTest.hpp"
+#include "level_flow/Vorn.hpp"
+
+using testing::ElementsAre;
+
+namespace {
+
+using LifeTest = LevelFlowTest;
+
+TEST_F(LifeTest, LifeKeepsToItsCapAndEndsTheBattleAtZero) {
+    LoadBattle({});
+    std::vector<int> reported;
+    std::vector<bool> results;
+    Vorn::onLifeChangedE.Connect([&](int life) { reported.push_back(life); });
+    Vorn::onGameOverE.Connect([&](bool won) { results.push_back(won); });
+    GameControl::instance->capLife = true;
+
+    GameControl::LostLife(0);
+    GameControl::LostLife(2);
+    GameControl::GainLife(5);
+    GameControl::GainLife(5);
+    GameControl::ModifyLifeCap(3);
+    GameControl::ModifyLifeCap(-9);
+    GameControl::LostLife(7);
+    GameControl::LoseGame();
+    EXPECT_THAT(reported, ElementsAre(8, 10, 13, 4, 0));
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_EQ(Logged(LogLevel::Info, "Game Over False    Over"), 1);
+}
+
+TEST_F(LifeTest, RegenerationPaysOutWholeLives) {
+    LoadBattle({});
+    GameControl& control = *GameControl::instance;
+    control.regenLife = true;
+    GameControl::ModifyLifeRegen(1);
+    for (int step = 0; step < 50; ++step) control.OnFixedStep();
+    EXPECT_EQ(GameControl::GetLife(), 10);
+    control.OnFixedStep();
+    EXPECT_EQ(GameControl::GetLife(), 11);
+}
+
+// The shipped world and battle, without the screens.
+class BattlefieldTest : public ServicesTest {
+protected:
+    BattlefieldTest() {
+        WriteContent("Scenes/Battlefield.json", R"({ "objects": [
+            { "include": "GamePlay/World" }, { "include": "GamePlay/Battle" }, { "name": "TrashBin" }
+        ] })");
+    }
+
+    GameControl& Load() {
+        RegisterBattleTypes();
+        LoadScene("Battlefield");
+        return *GameControl::instance;
+    }
+};
+
+TEST_F(BattlefieldTest, TheKeepIsWreckedOnDefeatAndWholeOnReplay) {
+    const GameControl& control = Load();
+    bool finished = false;
+    GameControl::MapExplosion([&] { finished = true; });
+    RunFor(1.4);
+    EXPECT_EQ(control.baseMap->blendWeight, 0);
+    RunFor(1);
+    EXPECT_EQ(control.baseMap->blendWeight, 100);
+    Time::SetScale(0);
+    RunFor(1);
+    EXPECT_FALSE(finished);
+    Time::SetScale(1);
+    RunFor(0.2);
+    EXPECT_TRUE(finished);
+
+    SceneObject& explosion = control.explosionPoint->Child(0);
+    GameControl::StartGame();
+    EXPECT_EQ(control.baseMap->blendWeight, 0);
+    // Once it is back in the pool, another start must not take it from its next user.
+    ASSERT_EQ(GameEffectPool::Instance()->GetEffectByType(GameEffectType::Destroyed), &explosion);
+    GameControl::StartGame();
+    EXPECT_TRUE(explosion.IsActive());
+}
+
+TEST_F(BattlefieldTest, TheMapAndTheUnlockMarkerFollowTheStoredProgress) {
+    GameControl& control = Load();
+    for (const auto& [stage, slots, marker] :
+         {std::tuple(1, 6, false), {25, 6, true}, {26, 11, true}, {100, 12, false}}) {
+        PlayerDataPrefabs::SET_CURRENT_STAGE(stage);
+        PlayerDataPrefabs::SET_SLOT_COUNT(slots);
+        control.ActiveMap();
+        GameControl::SetCanUnlockPos();
+        EXPECT_EQ(control.mapObjs[0]->IsActive(), stage <= 25);
+        EXPECT_EQ(control.mapObjs[1]->IsActive(), stage > 25);
+        EXPECT_EQ(control.snowFX->IsActive(), stage > 25);
+        ASSERT_EQ(control.canUnlockSlot->IsActive(), marker) << stage;
+        if (!marker) continue;
+        const Vec3 lock = TowerManager::GetInstance()->GetCurrentLockSlotPosition();
+        EXPECT_THAT(control.canUnlockSlot->Position(), IsAt(lock.x, lock.z));
+    }
+}
+
+TEST_F(BattlefieldTest, EveryScreenShowsAllSlotsAndTheRoadBetweenTheBars) {
+    for (const auto& [width, height] : {std::pair(540, 960), {1080, 2340}, {1080, 2400}, {1536, 2048}}) {
+        SCOPED_TRACE(height);
+        options.width = width;
+        options.height = height;
+        Relaunch();
+        Load();
+        const Vec2 screen(width, height);
+        const auto onScreen = [](Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); };
+        const auto shows = [&](Vec3 point, float radius) {
+            const Vec2 margin = Vec2(1, 0.8f) * (radius * screen.y / (2 * Camera::Main()->orthographicSize));
+            return Rect{screen * Vec2(0, 0.2f) + margin, screen * Vec2(1, 0.89f) - margin}.Contains(onScreen(point));
+        };
+
+        for (const SelectInfo& slot : TowerManager::SelectInfos()) {
+            EXPECT_TRUE(shows(slot.GetPos(), 0.5f));
+            EXPECT_EQ(TowerManager::GetSelectInfo(onScreen(slot.GetPos()), -1, 1, true).obj, slot.obj);
+        }
+        const std::vector<Vec3> road = Path::GetAllStartingPath().at(0)->GetAllWaypointList();
+        for (const Vec3& point : std::span(road).subspan(1))
+            EXPECT_TRUE(shows(point, 0.35f)); // the first is in the cave
+    }
+}
+
+} // namespace
