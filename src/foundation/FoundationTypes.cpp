@@ -13,6 +13,7 @@
 #include "foundation/sound/SoundManager.hpp"
 #include "foundation/startup/AdjustCamera.hpp"
 #include "foundation/startup/BuildConfig.hpp"
+#include "foundation/startup/LogViewer.hpp"
 #include "foundation/startup/LoggerStatus.hpp"
 #include "foundation/timing/TimerBehavior.hpp"
 #include "foundation/tweens/EffectTween.hpp"
@@ -26,5 +27,5 @@ void RegisterFoundationTypes() {
     RegisterTypes<ObjectPoolManager, GameEffectPool, ReturnToEffectPool, SelfUnPoolFX, ParticlesFXActivater, TextFX>();
     RegisterTypes<Quillon::Localization::LanguageData, Quillon::Localization::LocalizeHelper>();
     RegisterTypes<SoundData, Quillon::Sound::SoundManager, EffectTween>();
-    RegisterTypes<AdjustCamera, BuildConfig, LoggerStatus>();
+    RegisterTypes<AdjustCamera, BuildConfig, LoggerStatus, LogViewer>();
 }

@@ -64,7 +64,7 @@ void InitializeFirebase() {
 
 void OnDependenciesChecked(DependencyStatus status) {
     if (status == DependencyStatus::Available) return InitializeFirebase();
-    LogError("Remote configuration is unavailable: {}", EnumName(status));
+    LogWarning("Remote configuration is unavailable: {}", EnumName(status));
     isDone = true;
 }
 } // namespace

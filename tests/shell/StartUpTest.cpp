@@ -71,8 +71,6 @@ TEST_F(StartUpTest, NoMixOfFailuresKeepsTheGameFromStarting) {
             }
         }
     }
-    Logged(LogLevel::Error, "OnConsentInfoUpdated");
-    Logged(LogLevel::Error, "is unavailable");
 }
 
 TEST_F(StartUpTest, TheSegmentComesFromTheLastLaunchsRemoteValue) {

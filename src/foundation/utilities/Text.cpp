@@ -20,11 +20,21 @@ const std::locale& CaseRules() {
 
 std::string ChangeCase(std::string_view text, wchar_t (*change)(wchar_t, const std::locale&)) {
     // `path` is the standard library's one converter between UTF-8 and code points that is not deprecated.
-    std::u32string letters = std::filesystem::path(text).u32string();
+    std::u32string letters;
+    try {
+        letters = std::filesystem::path(text).u32string();
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::string(text);
+    }
     for (char32_t& letter : letters) letter = static_cast<char32_t>(change(static_cast<wchar_t>(letter), CaseRules()));
     return std::filesystem::path(letters).string();
 }
 } // namespace
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
+    return text.substr(0, text.find_last_not_of(characters) + 1);
+}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;

@@ -6,10 +6,11 @@
 
 #include "engine/core/ParseNumber.hpp"
 
-// UTF-8 in and out.
+// UTF-8 in and out; any other text comes back unchanged.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+std::string_view Trim(std::string_view text, std::string_view characters = " \t\r\n");
 // Empty pieces are kept, so there is always one more than there are separators.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
