@@ -1,0 +1,101 @@
+#include <fstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/core/Files.hpp"
+#include "engine/storage/FolderLock.hpp"
+#include "engine/storage/TemporaryFolder.hpp"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace {
+
+// The built programs, run from a shell with no display and a home of their own.
+class ProgramsTest : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string output;
+        std::string errors;
+    };
+
+    Outcome Shell(const std::string& command, const std::string& input = {}) const {
+        const fs::path& here = home.Location();
+        std::ofstream(here / "input") << input;
+        const int status = std::system(
+            fmt::format("cd '{0}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CONFIG_HOME && "
+                        "HOME='{0}' PATH='{1}':$PATH && ({2}) <input >output 2>errors",
+                        here.string(), fs::read_symlink("/proc/self/exe").parent_path().string(), command)
+                .c_str());
+        return {WEXITSTATUS(status), *ReadFile(here / "output"), *ReadFile(here / "errors")};
+    }
+
+    TemporaryFolder home;
+};
+
+TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
+    const FolderLock busy(home.Location() / "busy");
+    const std::pair<std::string, std::string> cases[] = {
+        {"mergehold --frobnicate", "--frobnicate"},
+        {"mergehold --size 10", "--size"},
+        {"mergehold --set ads.availabel=true", "ads.availabel"},
+        {"mergehold --set ads.videoSeconds=soon", "ads.videoSeconds"},
+        {R"(mkdir -p c/mergehold && echo '{"ads": {"available": 3}}' >c/mergehold/settings.json &&
+            XDG_CONFIG_HOME=$PWD/c mergehold)",
+         "settings.json: bad value for the setting \"ads.available\""},
+        {"mergehold --data-dir input/folder", "cannot write"},
+        {"mergehold --data-dir busy", "in use"},
+        {"mergehold", "mergehold-playtest"},
+        {"mergehold-playtest --data-dir busy", "in use"},
+        {"mergehold-playtest no-such-script", "no-such-script"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Outcome outcome = Shell(command);
+        EXPECT_EQ(outcome.exitCode, 1) << command;
+        EXPECT_THAT(outcome.errors, HasSubstr(complaint)) << command;
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+    EXPECT_EQ(Shell("mergehold --version").output, "1.3.3\n");
+}
+
+TEST_F(ProgramsTest, AScriptStopsAtItsFirstFailureAndATerminalCarriesOn) {
+    const std::string commands = "# a comment\npref CURRENT_STAGE int 7\nexpect stage > 7\nexpect stage 7 # again\n";
+    const Outcome script = Shell("mergehold-playtest input", commands);
+    EXPECT_EQ(script.exitCode, 1);
+    EXPECT_EQ(script.output, "{\"ok\":true}\n{\"ok\":false,\"error\":\"line 3: stage is 7, expected > 7\"}\n");
+
+    const Outcome terminal = Shell("mergehold-playtest", commands);
+    EXPECT_EQ(terminal.exitCode, 0);
+    EXPECT_THAT(terminal.output, testing::EndsWith("expected > 7\"}\n{\"ok\":true}\n"));
+}
+
+TEST_F(ProgramsTest, HiddenAndCoveredButtonsCannotBeTapped) {
+    const Outcome outcome = Shell("mergehold-playtest --set consent.required=false --set ads.available=false",
+                                  "launch\nuntil screen Play\nwait 1\ntap GameUI.buyGoldTowerButton\n"
+                                  "tap GameUI.settingButton\nwait 1\ntap GameUI.startButton\n");
+    EXPECT_THAT(outcome.output, HasSubstr("GameUI.buyGoldTowerButton is hidden"));
+    EXPECT_THAT(outcome.output, HasSubstr("GameUI.startButton is covered"));
+}
+
+TEST_F(ProgramsTest, TheSameSeedPlaysTheSameGameWhetherOrNotItIsDrawn) {
+    const auto play = [&](const std::string& folder, int seed, const std::string& between) {
+        const std::string commands = "launch\nautoplay 2\ntap WinUI.claimButton\nwait 9\n" + between + "\nautoplay 7\nstate\nprefs\n";
+        const Outcome outcome = Shell(fmt::format("mergehold-playtest --data-dir {} --seed {} input", folder, seed), commands);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        return outcome.output + ReadFile(home.Location() / folder / "analytics.jsonl").value();
+    };
+    const std::string first = play("a", 3, "wait 0");
+    EXPECT_TRUE(play("b", 3, "screenshot b.png") == first);
+    EXPECT_FALSE(play("c", 4, "wait 0") == first);
+}
+
+TEST_F(ProgramsTest, KillSavesNothingMoreWhereQuitSavesAll) {
+    Shell("mergehold-playtest --data-dir data", "pref kept int 1\nquit\n");
+    Shell("mergehold-playtest --data-dir data", "pref lost int 1\nkill\n");
+    EXPECT_EQ(Shell("mergehold-playtest --data-dir data", "prefs\n").output, "{\"ok\":true,\"prefs\":{\"kept\":1}}\n");
+}
+
+} // namespace
