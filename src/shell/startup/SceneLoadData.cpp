@@ -89,8 +89,12 @@ Routine SceneLoadData::DoLoadTargetLevelAsync(std::string sceneName) {
         co_await Seconds(BarRefreshSeconds);
     }
     Preferences::SetInt(LoadingTimeKey, static_cast<int>(Time::RealNow() - startTime));
-    AdsManager::Instance()->ShowAppOpenAds([load] {
-        LogInfo("ActivateScene");
-        load->AllowActivation();
+    AdsManager::Instance()->ShowAppOpenAds([self = Ref<SceneLoadData>(this)] {
+        if (self) self->advertOver = true;
     });
+    // From here rather than from the callback, so that the segment routine, whose second may have passed under the
+    // advert, still gets its turn before the scene goes.
+    co_await Until([this] { return advertOver; });
+    LogInfo("ActivateScene");
+    load->AllowActivation();
 }

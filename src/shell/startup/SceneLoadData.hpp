@@ -23,6 +23,7 @@ private:
 
     double startTime = 0;
     bool consentChecked = false;
+    bool advertOver = false;
 
     FIELDS(SceneLoadData, Component, loadingSlider)
 };
