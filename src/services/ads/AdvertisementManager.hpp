@@ -33,6 +33,8 @@ public:
 
     virtual void LoadBanner() = 0;
     virtual void HideBanner() = 0;
+    // The plain banner, which is at the bottom in either segment, has stood in for the collapsible one in this run.
+    virtual bool UsesPlainBanner() const { return false; }
 
     virtual bool IsReadyAppOpenAds() const = 0;
     virtual void ShowAppOpenAds(AdCallback onCompleteOrFail) = 0;

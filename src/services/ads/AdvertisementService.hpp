@@ -24,6 +24,7 @@ public:
 
     void LoadBanner() override;
     void HideBanner() override;
+    bool UsesPlainBanner() const override { return initBanner; }
 
     bool IsReadyAppOpenAds() const override;
     void ShowAppOpenAds(AdCallback onCompleteOrFail) override;

@@ -13,6 +13,7 @@
 #include "level_flow/BattlePrices.hpp"
 #include "level_flow/GameControl.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
+#include "services/ads/AdvertisementManager.hpp"
 #include "shell/screens/ScreenFit.hpp"
 #include "shell/screens/UIManager.hpp"
 #include "shell/widgets/Figures.hpp"
@@ -55,8 +56,14 @@ void GameUI::PlaceBars() {
     ScreenFit::PlaceAt(*topBar, ScreenFit::TopBarY());
     ScreenFit::ShiftForSegment(*bottomBar);
     ScreenFit::ShiftForSegment(*topBar);
-    ScreenFit::KeepClearOfBanner(*bottomDock);
-    ScreenFit::KeepClearOfBanner(*topDock);
+    ScreenFit::HangFromBanner(*topDock);
+    StartRoutine(KeepDockAboveBanner());
+}
+
+Routine GameUI::KeepDockAboveBanner() {
+    ScreenFit::KeepAboveBanner(*bottomDock);
+    co_await Until([] { return AdvertisementManager::Instance()->UsesPlainBanner(); });
+    ScreenFit::KeepAboveBanner(*bottomDock);
 }
 
 Routine GameUI::InitAtEndOfFrame() {

@@ -101,6 +101,7 @@ private:
 
     std::array<Gate, 3> Gates() const;
     void PlaceBars();
+    Routine KeepDockAboveBanner();
     void BindButtons();
     Routine InitAtEndOfFrame();
 

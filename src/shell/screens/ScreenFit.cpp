@@ -6,9 +6,13 @@
 #include "foundation/startup/AdjustCamera.hpp"
 #include "player_state/GameManager.hpp"
 #include "services/Segments.hpp"
+#include "services/ads/AdvertisementManager.hpp"
 
 namespace {
-constexpr float BannerDensityUnits = 50;
+constexpr float ShiftDensityUnits = 50;
+constexpr float BannerHeight = 150; // canvas units
+constexpr int BottomLeft = 0;
+constexpr int TopLeft = 1;
 
 struct Display {
     float minAspect;
@@ -41,8 +45,9 @@ bool IsBannerAtTop() {
     return GameManager::Instance()->dataCreatePlayer.testSegment == Segment1331::Id;
 }
 
-float BannerPixels() {
-    return BannerDensityUnits * Screen::Dpi() / 160;
+// In canvas units, from a height on the screen in pixels up to that corner of the rectangle.
+float CornerAbove(float screenY, const UiRect& rect, int corner) {
+    return (rect.WorldCorners()[corner].y - screenY) / rect.Owner().WorldScale().y;
 }
 
 void Raise(UiRect& rect, float units) {
@@ -71,13 +76,14 @@ void ScreenFit::PlaceOnSmallPhones(SceneObject& holder, float yAt1334, float yAt
 }
 
 void ScreenFit::ShiftForSegment(SceneObject& object) {
-    if (IsBannerAtTop()) Raise(UiRect::Of(object), -BannerPixels());
+    if (IsBannerAtTop()) Raise(UiRect::Of(object), -ShiftDensityUnits * Screen::Dpi() / 160);
 }
 
-void ScreenFit::KeepClearOfBanner(UiRect& rect) {
-    const float floor = IsBannerAtTop() ? 0 : BannerPixels();
-    const float ceiling = Screen::Size().y - (IsBannerAtTop() ? BannerPixels() : 0);
-    const auto corners = rect.WorldCorners();
-    const float pixels = std::max(floor - corners[0].y, 0.f) - std::max(corners[1].y - ceiling, 0.f);
-    Raise(rect, pixels / rect.Owner().Parent()->WorldScale().y);
+void ScreenFit::HangFromBanner(UiRect& rect) {
+    if (IsBannerAtTop()) Raise(rect, -BannerHeight - CornerAbove(Screen::Size().y, rect, TopLeft));
+}
+
+void ScreenFit::KeepAboveBanner(UiRect& rect) {
+    const bool bannerBelow = !IsBannerAtTop() || AdvertisementManager::Instance()->UsesPlainBanner();
+    Raise(rect, std::max((bannerBelow ? BannerHeight : 0) - CornerAbove(0, rect, BottomLeft), 0.f));
 }

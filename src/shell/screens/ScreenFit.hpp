@@ -18,7 +18,10 @@ void PlaceOnSmallPhones(SceneObject& holder, float yAt1334, float yAt1136);
 
 // In the variant segment, lowers the object to make room for the banner at the top.
 void ShiftForSegment(SceneObject& object);
-// Moves the rectangle up or down just enough to lie on the screen and beside the banner. The bars' places and the
-// segment's shift are fixed numbers, which by themselves do not achieve that on every display.
-void KeepClearOfBanner(UiRect& rect);
+
+// The bars' places and that shift are fixed numbers, which do not clear the banner on every display; these two do.
+// Puts the rectangle right under a banner at the top, if there is one.
+void HangFromBanner(UiRect& rect);
+// Raises the rectangle as far as it takes to clear the screen's bottom edge and a banner there.
+void KeepAboveBanner(UiRect& rect);
 } // namespace ScreenFit

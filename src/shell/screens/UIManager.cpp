@@ -52,8 +52,9 @@ void UIManager::Validate() const {
     if (!gameUI || !gameUI->Get<::GameUI>()) throw ContentError("gameUI must name an object with a GameUI");
     for (const SceneObject* screen : ScreenObjects()) {
         if (!screen) throw ContentError("every screen state needs its object");
-        if (screen != gameUI.Get() && screen->IsActiveSelf())
+        if (screen != gameUI.Get() && screen->IsActiveSelf()) {
             throw ContentError(screen->Name() + " must start inactive");
+        }
     }
 }
 

@@ -1,0 +1,188 @@
+#include "engine/scene/Resources.hpp"
+#include "engine/ui/widgets/Image.hpp"
+#include "engine/ui/widgets/InputField.hpp"
+#include "engine/ui/widgets/ScrollView.hpp"
+#include "engine/ui/widgets/Slider.hpp"
+#include "foundation/events/EventDispatcher.hpp"
+#include "shell/ShellTest.hpp"
+#include "shell/debug/CheatUI.hpp"
+#include "shell/hud/GameUI.hpp"
+#include "shell/popups/Popup.hpp"
+#include "shell/widgets/ToggleController.hpp"
+#include "units/Unit.hpp"
+
+namespace {
+using namespace PlayerDataPrefabs;
+using testing::ElementsAre;
+using ScreensTest = ShellTest;
+
+TEST_F(ScreensTest, RequestsWaitTheirTurnAndEachLeavesTheClockRight) {
+    EnterBattle();
+    for (GameState state : {GameState::Setting, GameState::Rate, GameState::Frenzy}) Screens().ChangeStage(state);
+    for (const auto& [state, scale] :
+         {std::pair{GameState::Setting, 0}, {GameState::Rate, 0}, {GameState::Frenzy, 1}}) {
+        Step(2);
+        EXPECT_EQ(Screens().CurrentState(), state);
+        EXPECT_EQ(Time::Scale(), scale);
+        ASSERT_EQ(Scenes::FindAll<Popup>().size(), 1u);
+        Scenes::Find<Popup>()->Hide();
+    }
+    EXPECT_EQ(Screens().CurrentState(), GameState::Play);
+    EXPECT_EQ(analytics.Count("popup_show_"), 3);
+    EXPECT_EQ(analytics.Count("popup_close_RateUI"), 1);
+}
+
+TEST_F(ScreensTest, LeavingTheSceneWithAPopupOpenResumesTheGame) {
+    EnterBattle();
+    Open<Popup>(GameState::Setting);
+    LoadScene("GamePlay");
+    RunFor(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Scenes::FindAll<UIManager>().size(), 1u);
+    EXPECT_EQ(Screens().CurrentState(), GameState::Play);
+}
+
+TEST_F(ScreensTest, ABoostTicksOnceASecondHoweverOftenItIsRestarted) {
+    EnterBattle();
+    std::vector<int> ticks;
+    SET_LEFT_TIME_DOUBLE_DAMAGE(3);
+    Screens().SetTimeToDoubleDamage();
+    Screens().onDoubleCooldownCallback.Connect([&](int left) { ticks.push_back(left); });
+    Screens().SetTimeToDoubleDamage();
+    Time::SetScale(0);
+    RunFor(2.9);
+    EXPECT_TRUE(GameControl::isDoubleDamage);
+    RunFor(3);
+    EXPECT_FALSE(GameControl::isDoubleDamage);
+    EXPECT_THAT(ticks, ElementsAre(3, 2, 1, 0));
+}
+
+TEST_F(ScreensTest, TheWaveStripShowsTheStagesAroundThisOne) {
+    EnterBattle();
+    GameUI& hud = Screens().GameUI();
+    const auto strip = [&](int stage) {
+        hud.UpdateWave(stage - 1, 10);
+        std::string shown;
+        for (const WaveProgressBubble& bubble : hud.waveBubbles) {
+            if (bubble.scalerTransform->LocalScale().x == 0) {
+                shown += "- ";
+            } else {
+                shown += (bubble.skullIcon->IsActive() ? "boss" : bubble.waveNum->Text()) + " ";
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(strip(1), "- - 1 2 3 ");
+    EXPECT_EQ(strip(100), "98 99 boss - - ");
+    EXPECT_EQ(strip(14), "12 13 14 boss 16 ");
+
+    for (int creep = 0; creep < 3; ++creep) Utils::Events::EventDispatcher::Push(EventId::CreepDies);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(hud.waveBubbles[2].fillImage->fillAmount, 0.3f);
+}
+
+struct Display {
+    int width;
+    int height;
+    int segment;
+    float bottomBarY; // the bar's fixed place, less the segment's shift
+    bool collapsibleFails = false;
+};
+
+class LayoutTest : public ShellTest, public testing::WithParamInterface<Display> {
+protected:
+    // Near each corner, so that a button that is partly covered fails too.
+    static void ExpectUncovered(const SceneObject& screen) {
+        for (const Button* button : screen.GetAllInChildren<Button>()) {
+            SceneObject& object = button->Owner();
+            if (object.Name() == "Dim" || object.GetInParents<ScrollView>()) continue;
+            const UiRect& rect = UiRect::Of(object);
+            for (const Vec3& corner : rect.WorldCorners()) {
+                const Vec2 point = Lerp(corner, rect.WorldCentre(), 0.1f);
+                EXPECT_TRUE((Rect{{}, Screen::Size()}.Contains(point))) << object.PathName();
+                EXPECT_EQ(UiPointer::PressTarget(point), &object) << object.PathName();
+            }
+        }
+    }
+};
+
+TEST_P(LayoutTest, NoAdvertCoversAButton) {
+    const Display display = GetParam();
+    Screen::SetSize(display.width, display.height);
+    if (display.collapsibleFails) Settings::Set("services.fail", "CollapsibleBannerLoad");
+    SET_HIGHEST_TOWER_LEVEL(1);
+    EnterBattle(display.segment);
+    GameUI& hud = Screens().GameUI();
+    EXPECT_NEAR(hud.bottomBar->LocalPosition().y, display.bottomBarY, 0.01f);
+    ExpectUncovered(hud.Owner());
+    hud.startButton->Click();
+    RunFor(0.2);
+    ExpectUncovered(hud.Owner());
+
+    for (int state = 1; state <= static_cast<int>(GameState::Cheat); ++state) {
+        Time::SetScale(0);
+        Popup& popup = Open<Popup>(static_cast<GameState>(state));
+        RunFor(1.2);
+        ExpectUncovered(popup.Owner());
+        popup.Hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, LayoutTest,
+                         testing::Values(Display{540, 960, 1330, -778}, Display{540, 960, 1331, -853},
+                                         Display{750, 1334, 1330, -886.48f}, Display{1080, 2340, 1330, -1122.696f},
+                                         Display{1080, 2340, 1331, -1272.696f, true},
+                                         Display{1170, 2532, 1331, -1346.115f}, Display{1080, 2400, 1331, -1168},
+                                         Display{1536, 2048, 1330, -778}, Display{1536, 2048, 1331, -991.333f}));
+
+TEST_F(ScreensTest, TheDebugScreenSetsStageGoldSegmentAndSpeed) {
+    EnterBattle();
+    CheatUI& debug = Open<CheatUI>(GameState::Cheat);
+    const auto enter = [](InputField& input, Button& button, const char* text) {
+        input.SetText(text);
+        button.Click();
+    };
+    for (const auto& [text, stage] : {std::pair{"12", 12}, {"0", 12}, {"101", 12}, {"x", 1}, {"7", 7}}) {
+        enter(*debug.stageInput, *debug.stageButton, text);
+        EXPECT_EQ(CURRENT_STAGE(), stage) << text;
+        EXPECT_EQ(TextOf("Bubble2/Number"), std::to_string(stage));
+    }
+    EXPECT_TRUE(Screens().GameUI().autoMergeButton->Owner().IsActiveSelf());
+    for (const auto& [text, segment] : {std::pair{"5", 1331}, {"-3", 1330}, {"x", 1331}}) {
+        enter(*debug.segmentInput, *debug.segmentButton, text);
+        EXPECT_EQ(UtilityGame::LoadDataCreatePlayer().testSegment, segment) << text;
+    }
+    EXPECT_EQ(debug.segmentText->Text(), "Current segment: 1331");
+    enter(*debug.goldInput, *debug.goldButton, "5000000000");
+    EXPECT_EQ(TextOf("Purse/Gold"), "5B");
+    debug.creepSpeedMulSlider->SetValue(6);
+    EXPECT_EQ(Unit::GlobalSpeedMul, 1.5f);
+    debug.showHideUIButton->Click();
+    EXPECT_FALSE(Screens().GameUI().topBar->IsActive());
+
+    debug.closeBg->Click();
+    EXPECT_EQ(Screens().CurrentState(), GameState::Play);
+    EXPECT_EQ(debug.goldInput->Text(), "");
+    EXPECT_EQ(analytics.Count("popup_"), 0);
+}
+
+TEST_F(ScreensTest, ASlidingSwitchReportsOnceWhenItsHandleArrives) {
+    WriteContent("Switch.json", R"({
+        "components": {
+            "UiRect": {"size": [200, 100]}, "Image": {},
+            "ToggleController": {"toggle": "#", "toggleBgImage": "#", "handle": "#Handle", "handleOffset": 10,
+                                 "onIcon": "#On", "offIcon": "#Off"}},
+        "children": [{"name": "Handle", "components": {"UiRect": {"size": 80}, "Image": {}}},
+                     {"name": "On"}, {"name": "Off"}]})");
+    ToggleController& toggle = Instantiate(*Resources::Load<ToggleController>("Switch"));
+    std::vector<bool> heard;
+    toggle.callback = [&](bool on) { heard.push_back(on); };
+    Time::SetScale(0);
+    Step();
+    EXPECT_EQ(ObjectAt("Handle").LocalPosition().x, -50);
+    toggle.Switching();
+    RunFor(1);
+    EXPECT_EQ(ObjectAt("Handle").LocalPosition().x, 50);
+    EXPECT_THAT(heard, ElementsAre(true));
+}
+} // namespace
