@@ -131,6 +131,18 @@ TEST_F(DragAndDropTest, ACopyOfATemplateIsBuiltOnAFreeSlotAndDiscardedElsewhere)
     EXPECT_EQ(Scenes::FindAll<UnitTower>().size(), 2u);
 }
 
+TEST_F(DragAndDropTest, AFreeFormPickNeedsClearTerrain) {
+    Place("1");
+    TowerManager::GetInstance()->freeFormMode = true;
+    const Vec2 meadow{270, 700};
+    Press(Slot(0));
+    MoveTo(meadow);
+    RunFor(0.2);
+    EXPECT_TRUE(TowerManager::GetSelectInfo(meadow, -1, 0.5f, true).HasValidPoint());
+    EXPECT_EQ(TowerManager::GetSelectInfo(meadow, -1, 9, true).invalidText, "Invalid build-point!");
+    EXPECT_FALSE(TowerManager::GetSelectInfo({1e6, 1e6}, -1, 0.5f, true).HasWorldPoint());
+}
+
 TEST_F(AutoMergeTest, PairsMergeInOrderOnGameTimeWhateverTheDragOffset) {
     Place("1313tt");
     TowerManager::SetDragNDropOffset({0, 200});
