@@ -133,9 +133,9 @@ TEST_F(DragAndDropTest, ACopyOfATemplateIsBuiltOnAFreeSlotAndDiscardedElsewhere)
 
 TEST_F(DragAndDropTest, AFreeFormPickNeedsClearTerrain) {
     Place("1");
+    Press(Slot(0));
     TowerManager::GetInstance()->freeFormMode = true;
     const Vec2 meadow{270, 700};
-    Press(Slot(0));
     MoveTo(meadow);
     RunFor(0.2);
     EXPECT_TRUE(TowerManager::GetSelectInfo(meadow, -1, 0.5f, true).HasValidPoint());
