@@ -25,7 +25,7 @@ using FloatSeconds = std::chrono::duration<double>;
 
 constexpr int IconSize = 128;
 // How often a minimised game looks for something to do.
-constexpr std::chrono::milliseconds BackgroundNap{100};
+constexpr std::chrono::milliseconds BackgroundNap{200};
 
 glm::ivec2 PortraitFittingDesktop() {
     SDL_Rect desktop{0, 0, 1920, 1080};
@@ -74,7 +74,9 @@ struct GameWindow::State {
     State(const std::string& title, std::optional<glm::ivec2> asked)
         : size(asked ? *asked : PortraitFittingDesktop()), window(title, size) {}
 
-    Letterbox Box() const { return {static_cast<float>(size.x) / static_cast<float>(size.y), window.Points(), window.Pixels()}; }
+    Letterbox Box() const {
+        return {static_cast<float>(size.x) / static_cast<float>(size.y), window.Points(), window.Pixels()};
+    }
 
     // False once the player has asked to quit.
     bool HandleEvents() {
