@@ -17,23 +17,25 @@ class Family(NamedTuple):
     name: str
     description: str
     cooldown: float  # of its first level; each further one is a little quicker
+    gain: float  # of the merge that starts it, which has to make up for the traits of the family before
     traits: dict = {}
-    worth: float = 1  # what its traits add against a wave, as a factor on damage per second
+    against_packs: float = 1  # what its traits are worth, as factors on its damage per second
+    against_one: float = 1
 
 
 CHILL, SHOCK, FIRST_BURN = 0, 1, 10  # effect ids
 FAMILIES = [
-    Family("Bolt", "Quick bolts on a flat path.", 0.7),
-    Family("Cannon", "Shells that burst over a crowd.", 0.95, {"aoeRange": 0.4}, 1.2),
-    Family("Frost", "Frost that slows what it touches.", 0.7, {"effectOnHitIDList": [CHILL]}, 1.15),
-    Family("Flame", "Fireballs that go on burning.", 0.8, {}, 1.15),
-    Family("Storm", "Lightning that may stun.", 0.6, {"effectOnHitIDList": [SHOCK], "effectOnHitChance": 0.15}, 1.1),
-    Family("Sun", "Beams that may strike twice as hard.", 0.6, {"critChance": 0.2, "critMultiplier": 2}, 1.2),
+    Family("Bolt", "Quick bolts on a flat path.", 0.6, 1),
+    Family("Cannon", "Shells that burst over a crowd.", 0.85, 2.3, {"aoeRange": 0.35}, 1.45),
+    Family("Frost", "Frost that slows what it touches.", 0.6, 4.2, {"effectOnHitIDList": [CHILL]}, 1.15, 1.3),
+    Family("Flame", "Fireballs that go on burning.", 0.65, 3, {}, 1.1, 1.15),
+    Family("Storm", "Lightning that may stun.", 0.55, 3, {"effectOnHitIDList": [SHOCK], "effectOnHitChance": 0.15}, 1.15, 1.1),
+    Family("Sun", "Beams that may strike twice as hard.", 0.55, 2.4, {"critChance": 0.2, "critMultiplier": 2}, 1.2, 1.2),
 ]
 LEVELS = 5 * len(FAMILIES)
-FIRST_DPS = 14
-# A merge is worth more than the two units it cost, and still more where it gives up a family's traits.
-MERGE_GAIN, FAMILY_GAIN = 2.15, 2.7
+FIRST_DPS = 16
+MERGE_GAIN = 2.2  # within a family; above 2, so that a merged unit beats the two it cost
+RANGE = 7.5  # the whole road from every slot
 BURN_SHARE, BURN_SECONDS = 0.15, 1.5
 
 
@@ -50,25 +52,24 @@ KINDS = {
     "Common": Kind(0, 4, 10, 2, 0.65),
     "Swift": Kind(1, 3, 5, 1, 1),
     "Elite": Kind(6, 3, 25, 5, 0.55, {"mobType": "Elite", "unitRadius": 0.2}),
-    "Boss": Kind(7, 4, 150, 25, 0.42, {
+    "Boss": Kind(7, 4, 180, 25, 0.42, {
         "mobType": "Boss", "unitRadius": 0.3, "soundDestroyed": ["Sounds/BossDown"],
         "effectDestroyed": {"obj": "Effects/BossDeath", "duration": 2.2},
         "animation": {"customDestroyedAnimLength": [1.4, 1.4]}}),
 }
 
 # The board that a steady player has at a stage: 7.5 is a unit of level 7 and half the way to its twin.
-BOARD = {1: 1, 2: 2.5, 3: 3.3, 4: 3.9, 5: 4.2, 10: 5.3, 20: 7.9, 30: 10.7, 40: 12.9, 50: 15.6, 60: 17.6, 70: 20.3,
-         80: 22.7, 90: 25.3, 100: 28}
+BOARD = {1: 1, 2: 2.6, 3: 3.4, 4: 3.8, 5: 4, 10: 5.4, 20: 7.8, 29: 9.8, 30: 10, 35: 11.4, 42: 12.7, 50: 14.95, 69: 20,
+         74: 20.7, 86: 24.1, 90: 24.9, 93: 25.6, 100: 27.7}
 # The share of that board's damage that a wave takes to beat, by stage and by its place among five.
-PRESSURE = {1: 0.4, 5: 0.45, 10: 0.55, 100: 0.6}
-RHYTHM = [0.8, 0.9, 0.95, 1, 1.1]
+PRESSURE = {1: 0.45, 4: 0.5, 10: 0.7, 40: 0.75, 50: 0.9, 100: 0.95}
+RHYTHM = [0.85, 0.9, 0.95, 0.95, 1.3]
 KILL_GOLD = 1.2  # a wave's kills together, as a share of the stage's reward
-ROAD_LENGTH = 10  # within the towers' reach
+ROAD_LENGTH = 9  # in the units' sight
 
 
 def dps(level):
-    families = level // 5
-    return FIRST_DPS * MERGE_GAIN ** (level - families) * FAMILY_GAIN ** families
+    return FIRST_DPS * math.prod(MERGE_GAIN if step % 5 else FAMILIES[step // 5].gain for step in range(level + 1))
 
 
 def rounded(value, digits=3):
@@ -87,7 +88,7 @@ def tower(level):
     cooldown = round(family.cooldown * (1 - 0.04 * rank), 2)
     damage = dps(level) * cooldown
     stats = {"buildDuration": 0.1, "damageMin": round(rounded(damage * 0.9)), "damageMax": round(rounded(damage * 1.1)),
-             "cooldown": cooldown, "attackRange": round(7.2 + 0.02 * level, 2), **family.traits}
+             "cooldown": cooldown, "attackRange": RANGE, **family.traits}
     if family.name == "Flame":
         stats["effectOnHitIDList"] = [FIRST_BURN + rank]
     look = f"Looks/Units/Unit{level:02}"
@@ -123,40 +124,43 @@ def creep(name, variant):
 
 
 def line_up(stage):
-    """Kind, count, spacing and delay of each run of creeps. The delays of elites, of the common creeps behind them
-    and of the boss are the ones that the spawner would give them."""
-    size = min(12 + stage // 2, 26)
-    spacing = round(min(28 / size, 1.6), 2)
-    place = stage % 5
+    """Kind, count, spacing and delay of each run of creeps. Common creeps come in packs. The spawner starts elites
+    after 5 seconds and the first pack right behind them, so the delays here say the same."""
+    size = min(4 + stage // 6, 9)
+    elites, swifts = min(1 + stage // 15, 3), min(3 + stage // 10, 7)
 
-    def escort(elites, commons):
-        return [("Elite", elites, 2.5, 5), ("Common", commons, spacing, 5 + 2.5 * elites)]
+    def packs(start, count):
+        return [("Common", size, 0.85, start + 11 * i) for i in range(count)]
 
-    if place == 1:
-        return [("Common", size, spacing, 1)]
-    if place == 2:
-        return [("Common", size, spacing, 1), ("Swift", size // 3, 0.8, 12)]
-    if place == 3:
-        return escort(size // 6, size * 2 // 3)
-    if place == 4:
-        return escort(size // 8, size * 2 // 3) + [("Swift", size // 3, 0.8, 18)]
-    guard = escort(size // 8, size // 2)
-    return guard + [("Boss", 1, 1, round(guard[1][3] + spacing * guard[1][1], 2))]
+    def escort(count):
+        return [("Elite", elites, 2, 5), *packs(5 + 2 * elites, count)]
+
+    return [
+        packs(1, 3 if stage < 10 else 4),
+        [*packs(1, 3), ("Swift", swifts, 0.7, 33)],
+        escort(3),
+        [("Swift", swifts, 0.7, 1), *escort(2), ("Swift", swifts, 0.7, 32)],
+        [("Swift", swifts, 0.7, 1), *escort(2), ("Boss", 1, 1, 32)],
+    ][(stage - 1) % 5]
 
 
 def wave(stage):
     runs = line_up(stage)
+    creeps = [(delay + spacing * i, name) for name, count, spacing, delay in runs for i in range(count)]
     board = along(BOARD, stage)
-    level = int(board)
-    firepower = dps(level) * FAMILIES[level // 5].worth * (1 + board - level)
+    family = FAMILIES[int(board) // 5]
+    firepower = dps(int(board)) * (1 + board % 1)
 
-    # The creeps that come from any moment on must all fall before the last of them has walked the road. The
-    # tightest such moment decides what they can weigh.
-    creeps = [(delay + spacing * i, KINDS[name]) for name, count, spacing, delay in runs for i in range(count)]
-    end = max(start + ROAD_LENGTH / kind.speed for start, kind in creeps)
-    bearable = min((end - since) / sum(kind.hp for start, kind in creeps if start >= since) for since, _ in creeps)
-    hp = rounded(firepower * bearable * along(PRESSURE, stage) * RHYTHM[(stage - 1) % 5])
-    gold = round(200 * 1.05 ** stage * KILL_GOLD / sum(kind.gold for _, kind in creeps))
+    def weight(name):
+        return KINDS[name].hp / (family.against_packs if name == "Common" else family.against_one)
+
+    # Between any two moments, the board has to fell all the creeps that both come and would get through. The tightest
+    # such stretch decides how many hit points they can have.
+    walks = [(start, start + ROAD_LENGTH / KINDS[name].speed, weight(name)) for start, name in creeps]
+    tightest = max(sum(load for start, end, load in walks if since <= start and end <= until) / (until - since)
+                   for since, _, _ in walks for _, until, _ in walks if until > since)
+    hp = rounded(firepower / tightest * along(PRESSURE, stage) * RHYTHM[(stage - 1) % 5])
+    gold = round(200 * 1.05 ** stage * KILL_GOLD / sum(KINDS[name].gold for _, name in creeps))
 
     return {"subWaveList": [
         {"prefabId": KINDS[name].prefab_id, "spawnCount": count, "spacing": spacing, "delay": delay, "HP": hp,
