@@ -9,9 +9,11 @@
 #include "engine/ui/widgets/Image.hpp"
 #include "foundation/GameUtils.hpp"
 #include "foundation/events/EventDispatcher.hpp"
+#include "level_flow/BattlePrices.hpp"
 #include "level_flow/BattleTypes.hpp"
 #include "level_flow/GameControl.hpp"
 #include "level_flow/databases/UnitDatabases.hpp"
+#include "level_flow/paths/Path.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "support/EngineTest.hpp"
@@ -73,9 +75,38 @@ TEST_F(BattleTest, AWeakBoardLosesButNoLife) {
     EXPECT_TRUE(Scenes::FindAll<UnitCreep>().empty());
 }
 
+TEST_F(BattleTest, AMergedUnitDoesMoreHarmThanTheTwoItCost) {
+    // To a column of creeps too tough to die, until the first of them is through.
+    const auto harmDone = [this](int level, int towers, int creepCount) {
+        LoadScene("Skirmish");
+        for (int i = 0; i < towers; ++i) TowerManager::NewBuildTower(-1, level + 1);
+        GameControl::StartGame();
+        const float hp = Tower_DB::GetPrefab(level)->BaseStats().damageMax * 1000;
+        for (int i = 0; i < creepCount; ++i) {
+            UnitCreep& creep = Instantiate(*Creep_DB::GetPrefab(0));
+            creep.SetHP(hp);
+            creep.Init(0, *Scenes::Find<Path>());
+            SpawnManager::AddActiveUnit(creep);
+            RunFor(0.85);
+        }
+        const std::vector<Ref<UnitCreep>> creeps = SpawnManager::GetCreepList();
+        EXPECT_TRUE(RunUntil(GameControl::IsGameOver));
+        float harm = 0;
+        for (const Ref<UnitCreep>& creep : creeps) harm += hp - creep->hp;
+        return harm;
+    };
+    for (int level = 1; level <= GameUtils::UNIT_MAX_LEVEL(); ++level) {
+        for (const int creepCount : {1, 8}) {
+            float lead = 0; // over several fights, to even out critical hits and stuns
+            for (int i = 0; i < 4; ++i) lead += harmDone(level, 1, creepCount) - harmDone(level - 1, 2, creepCount);
+            EXPECT_GT(lead, 0) << "level " << level << " against " << creepCount;
+        }
+    }
+}
+
 TEST_F(BattleTest, TurretsTrackShotsFlyAndBarsShow) {
     Begin(99, {2, 7, 12, 19, 20, 25});
-    RunFor(14);
+    RunFor(7);
     ASSERT_TRUE(RunUntil([] { return ShotsInFlight() >= 4; }, 5));
     Photographer().Take(*engine, "battle");
 

@@ -27,14 +27,14 @@ CHILL, SHOCK, FIRST_BURN = 0, 1, 10  # effect ids
 FAMILIES = [
     Family("Bolt", "Quick bolts on a flat path.", 0.6, 1),
     Family("Cannon", "Shells that burst over a crowd.", 0.85, 2.3, {"aoeRange": 0.35}, 1.45),
-    Family("Frost", "Frost that slows what it touches.", 0.6, 4.2, {"effectOnHitIDList": [CHILL]}, 1.15, 1.3),
+    Family("Frost", "Frost that slows what it touches.", 0.6, 4.2, {"effectOnHitIDList": [CHILL]}, 1.08, 1.08),
     Family("Flame", "Fireballs that go on burning.", 0.65, 3, {}, 1.1, 1.15),
-    Family("Storm", "Lightning that may stun.", 0.55, 3, {"effectOnHitIDList": [SHOCK], "effectOnHitChance": 0.15}, 1.15, 1.1),
+    Family("Storm", "Lightning that may stun.", 0.55, 3, {"effectOnHitIDList": [SHOCK], "effectOnHitChance": 0.1}, 1.1, 1.05),
     Family("Sun", "Beams that may strike twice as hard.", 0.55, 2.4, {"critChance": 0.2, "critMultiplier": 2}, 1.2, 1.2),
 ]
 LEVELS = 5 * len(FAMILIES)
 FIRST_DPS = 16
-MERGE_GAIN = 2.2  # within a family; above 2, so that a merged unit beats the two it cost
+MERGE_GAIN = 2.25  # within a family; above 2, so that a merged unit beats the two it cost
 RANGE = 7.5  # the whole road from every slot
 BURN_SHARE, BURN_SECONDS = 0.15, 1.5
 
@@ -59,11 +59,11 @@ KINDS = {
 }
 
 # The board that a steady player has at a stage: 7.5 is a unit of level 7 and half the way to its twin.
-BOARD = {1: 1, 2: 2.6, 3: 3.4, 4: 3.8, 5: 4, 10: 5.4, 20: 7.8, 29: 9.8, 30: 10, 35: 11.4, 42: 12.7, 50: 14.95, 69: 20,
-         74: 20.7, 86: 24.1, 90: 24.9, 93: 25.6, 100: 27.7}
+BOARD = {1: 1, 2: 2.6, 3: 3.4, 4: 3.8, 5: 4, 8: 5.1, 12: 5.95, 20: 7.9, 28: 9.85, 36: 11.75, 40: 12, 50: 14.95,
+         67: 19.8, 70: 20.5, 75: 21.05, 87: 24.6, 91: 25.1, 100: 28}
 # The share of that board's damage that a wave takes to beat, by stage and by its place among five.
-PRESSURE = {1: 0.45, 4: 0.5, 10: 0.7, 40: 0.75, 50: 0.9, 100: 0.95}
-RHYTHM = [0.85, 0.9, 0.95, 0.95, 1.3]
+PRESSURE = {1: 0.45, 4: 0.5, 10: 0.72, 40: 0.73, 50: 0.83, 100: 0.87}
+RHYTHM = [0.9, 0.95, 1, 0.9, 1.37]
 KILL_GOLD = 1.2  # a wave's kills together, as a share of the stage's reward
 ROAD_LENGTH = 9  # in the units' sight
 
@@ -107,7 +107,7 @@ def effects():
     return [
         {"prefabID": CHILL, "name": "Chilled", "duration": 1.5, "stats": {"speed": 0.75},
          "activeVisualEffect": "Effects/Chilled"},
-        {"prefabID": SHOCK, "name": "Shocked", "duration": 0.3, "stun": True},
+        {"prefabID": SHOCK, "name": "Shocked", "duration": 0.25, "stun": True},
         *({"prefabID": FIRST_BURN + rank, "name": "Burning", "effType": "Modifier", "duration": BURN_SECONDS,
            "stats": {"hpRate": -rounded(dps(flame + rank) * BURN_SHARE)}, "activeVisualEffect": "Effects/Burning"}
           for rank in range(5)),
@@ -148,8 +148,9 @@ def wave(stage):
     runs = line_up(stage)
     creeps = [(delay + spacing * i, name) for name, count, spacing, delay in runs for i in range(count)]
     board = along(BOARD, stage)
-    family = FAMILIES[int(board) // 5]
-    firepower = dps(int(board)) * (1 + board % 1)
+    best = int(board)
+    family = FAMILIES[best // 5]
+    firepower = dps(best) + board % 1 * 2 * dps(best - 1)
 
     def weight(name):
         return KINDS[name].hp / (family.against_packs if name == "Common" else family.against_one)

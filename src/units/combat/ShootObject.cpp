@@ -16,16 +16,16 @@ using Quillon::Sound::SoundManager;
 namespace {
 constexpr float LostTargetRadius = 0.1f;
 
-void KeepAssigned(std::vector<Ref<LineRenderer>>& renderers, std::string_view kind) {
+void KeepAssigned(std::vector<Ref<LineRenderer>>& renderers, std::string_view warning) {
     std::erase(renderers, nullptr);
-    if (renderers.empty()) LogWarning("{} type shoot-object hasn't been assigned any LineRenderer", kind);
+    if (renderers.empty()) LogWarning("{}", warning);
 }
 } // namespace
 
 void ShootObject::OnCreated() {
-    if (type == Kind::Beam) KeepAssigned(lines, "Beam");
+    if (type == Kind::Beam) KeepAssigned(lines, "Beam type shoot-object hasn't been assigned any LineRenderer");
     if (type != Kind::Lightning) return;
-    KeepAssigned(lightningRenderers, "Lightning");
+    KeepAssigned(lightningRenderers, "Lightning type shoot-object hasn't been assigned any LineRenderer");
     for (const Ref<LineRenderer>& bolt : lightningRenderers) {
         bolt->startWidth = bolt->endWidth = lightningWidth;
         bolt->points.reserve(MaxBoltPoints);

@@ -18,9 +18,9 @@ constexpr OnHitFields OnHit[] = {
     {&Stats::effectOnHitIDList_Support, &Stats::overrideExistingEffect_Support},
 };
 
-void RaiseToOne(float& value, std::string_view fault) {
+void RaiseToOne(float& value, std::string_view warning) {
     if (value > 0) return;
-    LogWarning("{}. Adjust it to 1 instead", fault);
+    LogWarning("{}", warning);
     value = 1;
 }
 } // namespace
@@ -30,9 +30,9 @@ void StatValues::Fill(float value) {
 }
 
 void Stats::VerifyBaseStats(bool checkHP, bool checkCD, bool checkHit) {
-    if (checkHP) RaiseToOne(hp, "Unit hp is set as 0");
-    if (checkCD) RaiseToOne(cooldown, "Unit cooldown is set to equal or less than 0");
-    if (checkHit) RaiseToOne(hit, "Unit/Item hit chance is set to equal or less than 0");
+    if (checkHP) RaiseToOne(hp, "Unit hp is set as 0. Adjust it to 1 instead");
+    if (checkCD) RaiseToOne(cooldown, "Unit cooldown is set to equal or less than 0. Adjust it to 1 instead");
+    if (checkHit) RaiseToOne(hit, "Unit/Item hit chance is set to equal or less than 0. Adjust it to 1 instead");
     VerifyRscList(0);
 }
 
