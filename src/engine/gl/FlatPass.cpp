@@ -51,6 +51,16 @@ Vec2 PixelsPerUv(std::span<const DrawVertex> triangles, const Mat4& toClip, Vec2
     return {1, 1};
 }
 
+// Rows scrolled out of sight need not be rasterized.
+bool IsOutside(std::span<const DrawVertex> triangles, const Rect& clip) {
+    Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
+    for (const DrawVertex& vertex : triangles) {
+        bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
+    }
+    return bounds.max.x < clip.min.x || bounds.max.y < clip.min.y || bounds.min.x > clip.max.x ||
+           bounds.min.y > clip.max.y;
+}
+
 // The edge goes from clear to solid within one pixel.
 Vec2 GlyphRamp(float spread, float pixelsPerEm) {
     return {(Font::Reach + Font::Depth) * pixelsPerEm, (spread - Font::Reach) * pixelsPerEm + 0.5f};
@@ -90,6 +100,7 @@ FlatPass::Batch FlatPass::Prepare(const DrawList& list, const Mat4& toClip, Vec2
     Batch batch{toClip};
     for (const DrawList::Piece& piece : list.Pieces()) {
         const std::span<const DrawVertex> triangles = list.VerticesOf(piece);
+        if (piece.clip && IsOutside(triangles, *piece.clip)) continue;
         const Vec2 density = PixelsPerUv(triangles, toClip, targetSize);
         if (!std::isfinite(density.x + density.y)) continue;
 

@@ -8,15 +8,20 @@
 
 namespace {
 
-constexpr int PageSize = 2048;
-constexpr std::size_t MostPages = 6;
+constexpr int PageSize = 1024;
+// Anything larger gets a texture of its own.
+constexpr int LongestPacked = 400;
+constexpr float LongestRaster = 2048;
+constexpr int MostPixels = 24 << 20;
 constexpr float TileLength = 128;
 
-// Sizes come in steps of about the square root of two, so that a growing sprite is not rasterized every frame. Small
-// ones get some extra pixels, which keeps them crisp between two screen pixels.
+// Sizes come in steps, so that a growing sprite is not rasterized every frame. Small sprites get some extra pixels,
+// which keeps them crisp between two screen pixels; for large ones that would cost too much.
 int RasterLength(float shownLength) {
-    const float wanted = std::clamp(std::max(shownLength, std::min(shownLength * 1.3f, 362.f)), 16.f, 2048.f);
-    return std::min(static_cast<int>(std::exp2(std::ceil(std::log2(wanted) * 2) / 2) + 0.5f), PageSize - 2);
+    const bool small = shownLength <= 256;
+    const float wanted = std::clamp(small ? shownLength * 1.3f : shownLength, 16.f, LongestRaster);
+    const float stepsPerDoubling = small ? 2 : 4;
+    return static_cast<int>(std::exp2(std::ceil(std::log2(wanted) * stepsPerDoubling) / stepsPerDoubling) + 0.5f);
 }
 
 glm::ivec2 WithLongerSide(Vec2 size, float length) {
@@ -28,10 +33,17 @@ Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
     Bitmap framed(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < framed.height; ++y) {
         for (int x = 0; x < framed.width; ++x) {
-            framed.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+            framed.At(x, y) =
+                bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
         }
     }
     return framed;
+}
+
+void Upload(const Bitmap& bitmap, GLuint texture, glm::ivec2 corner) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
 }
 
 } // namespace
@@ -40,9 +52,10 @@ void TextureStore::BeginFrame() {
     sprites.DropDead();
     portraits.DropDead();
     tiles.DropDead();
-    if (pages.size() <= MostPages) return;
+    if (pixelsHeld <= MostPixels) return;
 
-    pages.clear();
+    pixelsHeld = 0;
+    textures.clear();
     shelves.clear();
     sprites.Clear();
     glyphs.clear();
@@ -76,8 +89,9 @@ TextureRegion TextureStore::White() {
 }
 
 unsigned TextureStore::Tiled(const Sprite& sprite) {
-    const float length = std::clamp(std::max(sprite.Size().x, sprite.Size().y), TileLength, float{PageSize});
-    return tiles.Get(sprite, [&] { return MakeTiledTexture(Rasterize(sprite, WithLongerSide(sprite.Size(), length))); });
+    const float length = std::clamp(std::max(sprite.Size().x, sprite.Size().y), TileLength, LongestRaster);
+    return tiles.Get(sprite,
+                     [&] { return MakeTiledTexture(Rasterize(sprite, WithLongerSide(sprite.Size(), length))); });
 }
 
 Bitmap TextureStore::Rasterize(const Sprite& sprite, glm::ivec2 size) {
@@ -87,23 +101,30 @@ Bitmap TextureStore::Rasterize(const Sprite& sprite, glm::ivec2 size) {
 
 TextureStore::Shelf& TextureStore::ShelfFor(glm::ivec2 size) {
     for (Shelf& shelf : shelves) {
-        if (shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + 8 && shelf.used + size.x <= PageSize) return shelf;
+        if (shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + 8 && shelf.used + size.x <= PageSize)
+            return shelf;
     }
     const int height = (size.y + 7) / 8 * 8;
-    int y = shelves.empty() ? PageSize : shelves.back().y + shelves.back().height;
-    if (y + height > PageSize) {
-        pages.push_back(MakeTexture(PageSize, PageSize));
-        y = 0;
-    }
-    return shelves.emplace_back(Shelf{pages.back(), y, height});
+    const int y = shelves.empty() ? PageSize : shelves.back().y + shelves.back().height;
+    const bool fits = y + height <= PageSize;
+    return shelves.emplace_back(fits ? Shelf{shelves.back().page, y, height}
+                                     : Shelf{AddTexture(glm::ivec2(PageSize)), 0, height});
+}
+
+unsigned TextureStore::AddTexture(glm::ivec2 size) {
+    pixelsHeld += size.x * size.y;
+    return textures.emplace_back(MakeTexture(size.x, size.y));
 }
 
 TextureRegion TextureStore::Pack(const Bitmap& bitmap) {
-    const Bitmap framed = WithRepeatedEdge(bitmap);
-    Shelf& shelf = ShelfFor({framed.width, framed.height});
-    const int x = std::exchange(shelf.used, shelf.used + framed.width);
-    glBindTexture(GL_TEXTURE_2D, shelf.page);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, shelf.y, framed.width, framed.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    framed.pixels.data());
-    return {shelf.page, Vec2(x + 1, shelf.y + 1) / float{PageSize}, Vec2(bitmap.width, bitmap.height) / float{PageSize}};
+    const glm::ivec2 size{bitmap.width, bitmap.height};
+    if (std::max(size.x, size.y) > LongestPacked) {
+        const unsigned texture = AddTexture(size);
+        Upload(bitmap, texture, {});
+        return {texture};
+    }
+    Shelf& shelf = ShelfFor(size + 2);
+    const glm::ivec2 corner{std::exchange(shelf.used, shelf.used + size.x + 2), shelf.y};
+    Upload(WithRepeatedEdge(bitmap), shelf.page, corner);
+    return {shelf.page, Vec2(corner + 1) / float{PageSize}, Vec2(size) / float{PageSize}};
 }

@@ -18,14 +18,14 @@ struct TextureRegion {
     Vec2 scale{1, 1};
 };
 
-// Sprites and glyphs, rasterized on demand and packed into a few large pages, so that a canvas is one draw call.
+// Sprites and glyphs, rasterized on demand and packed into a few pages, so that a canvas takes few draw calls.
 class TextureStore {
 public:
     using PortraitPainter = std::function<Bitmap(const Sprite&)>;
 
     explicit TextureStore(PortraitPainter paintPortrait) : paintPortrait(std::move(paintPortrait)) {}
 
-    // Regions hold until the next call of this, which starts afresh when too many pages have filled up.
+    // Regions hold until the next call of this, which starts afresh when too much has piled up.
     void BeginFrame();
 
     // Fine enough to be shown `scale` times its size.
@@ -47,10 +47,12 @@ private:
 
     Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size);
     Shelf& ShelfFor(glm::ivec2 size);
+    unsigned AddTexture(glm::ivec2 size);
     TextureRegion Pack(const Bitmap& bitmap);
 
     PortraitPainter paintPortrait;
-    std::vector<GlObject> pages;
+    std::vector<GlObject> textures;
+    int pixelsHeld = 0;
     std::vector<Shelf> shelves;
     AssetCache<std::map<int, TextureRegion>> sprites; // by the length of the longer side
     AssetCache<Bitmap> portraits;
