@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/RegisterTypes.hpp"
 #include "level_flow/CameraControl.hpp"
+#include "level_flow/FieldFraming.hpp"
 #include "level_flow/GameControl.hpp"
 #include "level_flow/databases/Ability_DB.hpp"
 #include "level_flow/databases/DamageTable_DB.hpp"
@@ -27,8 +28,8 @@
 
 void RegisterBattleTypes() {
     RegisterPlayerStateTypes();
-    RegisterTypes<GameControl, CameraControl, AbilityManager, SpawnManager, Path, PathIndicator, BuildPlatform,
-                  AStar>();
+    RegisterTypes<GameControl, CameraControl, FieldFraming, AbilityManager, SpawnManager, Path, PathIndicator,
+                  BuildPlatform, AStar>();
     RegisterTypes<Tower_DB, Creep_DB, Ability_DB, Perk_DB, Effect_DB, Rsc_DB, DamageTable_DB>();
     RegisterUnitsTypes();
     RegisterBoardTypes();

@@ -131,6 +131,7 @@ void GameControl::MapExplosion(std::function<void()> finish) {
     if (explosionEff) {
         explosionEff->SetParent(self.explosionPoint.Get());
         explosionEff->SetLocalPosition({});
+        explosionEff->SetLocalRotation({});
         explosionEff->SetLocalScale(ExplosionScale);
     }
     Extensions::StartDelayMethod(self, SecondsToWreck, [&self] { self.SetWreckWeight(100); });

@@ -5,6 +5,7 @@
 #include "foundation/pools/GameEffectPool.hpp"
 #include "level_flow/LevelFlowTest.hpp"
 #include "level_flow/Vorn.hpp"
+#include "player_state/GameManager.hpp"
 
 using testing::ElementsAre;
 
@@ -53,8 +54,9 @@ protected:
         ] })");
     }
 
-    GameControl& Load() {
+    GameControl& Load(int segment = 1330) {
         RegisterBattleTypes();
+        GameManager::Instance()->dataCreatePlayer.testSegment = segment;
         LoadScene("Battlefield");
         return *GameControl::instance;
     }
@@ -103,26 +105,33 @@ TEST_F(BattlefieldTest, TheMapAndTheUnlockMarkerFollowTheStoredProgress) {
 }
 
 TEST_F(BattlefieldTest, EveryScreenShowsAllSlotsAndTheRoadBetweenTheBars) {
-    for (const auto& [width, height] : {std::pair(540, 960), {1080, 2340}, {1080, 2400}, {1536, 2048}}) {
-        SCOPED_TRACE(height);
+    const std::tuple<int, int, int> screens[] = {{540, 960, 1330},   {1080, 2340, 1330}, {1080, 2400, 1330},
+                                                 {1536, 2048, 1330}, {1080, 2400, 1331}, {1536, 2048, 1331}};
+    for (const auto& [width, height, segment] : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}, segment {}", width, height, segment));
         options.width = width;
         options.height = height;
         Relaunch();
-        Load();
+        Load(segment);
         const Vec2 screen(width, height);
+        const Vec2 lowered{0, segment == 1331 ? 160 : 0};
         const auto onScreen = [](Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); };
         const auto shows = [&](Vec3 point, float radius) {
             const Vec2 margin = Vec2(1, 0.8f) * (radius * screen.y / (2 * Camera::Main()->orthographicSize));
-            return Rect{screen * Vec2(0, 0.2f) + margin, screen * Vec2(1, 0.89f) - margin}.Contains(onScreen(point));
+            return Rect{screen * Vec2(0, 0.2f) + margin, screen * Vec2(1, 0.89f) - margin}.Contains(onScreen(point) +
+                                                                                                    lowered);
         };
 
-        for (const SelectInfo& slot : TowerManager::SelectInfos()) {
+        const std::vector<SelectInfo>& slots = TowerManager::SelectInfos();
+        EXPECT_NEAR(onScreen(slots[0].GetPos()).y, onScreen(slots[9].GetPos()).y, 0.5) << "the rows are level";
+        for (const SelectInfo& slot : slots) {
             EXPECT_TRUE(shows(slot.GetPos(), 0.5f));
             EXPECT_EQ(TowerManager::GetSelectInfo(onScreen(slot.GetPos()), -1, 1, true).obj, slot.obj);
         }
         const std::vector<Vec3> road = Path::GetAllStartingPath().at(0)->GetAllWaypointList();
-        for (const Vec3& point : std::span(road).subspan(1))
+        for (const Vec3& point : std::span(road).subspan(1)) {
             EXPECT_TRUE(shows(point, 0.35f)); // the first is in the cave
+        }
     }
 }
 

@@ -193,8 +193,9 @@ TEST_F(StageTest, TheRangeQueryKeepsSpawningOrderThroughRemovals) {
 
     const auto idsWithin = [](float range, TargetGroup group) {
         std::vector<int> ids;
-        for (const Unit* unit : SpawnManager::GetUnitsWithinRange(Vec3{}, range, group))
+        for (const Unit* unit : SpawnManager::GetUnitsWithinRange(Vec3{}, range, group)) {
             ids.push_back(unit->instanceID);
+        }
         return ids;
     };
     EXPECT_THAT(idsWithin(9, TargetGroup::All), ElementsAre(1, 3, 5, 6, 7));

@@ -8,7 +8,8 @@ namespace {
 // A box in world units, with the way into its own axes.
 struct PlacedBox {
     explicit PlacedBox(const HitBox& box)
-        : centre(box.Owner().TransformPoint(box.centre)), toLocal(Inverse(box.Owner().Rotation())),
+        : centre(box.Owner().TransformPoint(box.centre)),
+          toLocal(Inverse(box.Owner().Rotation())),
           half(glm::abs(box.size * box.Owner().WorldScale()) * 0.5f) {}
 
     Vec3 Local(Vec3 point) const { return toLocal * (point - centre); }

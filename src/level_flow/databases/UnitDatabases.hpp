@@ -26,7 +26,8 @@ public:
 class Tower_DB final : public UnitDatabase<Tower_DB, UnitTower> {
 public:
     static constexpr std::string_view Location = "DB/TowerDB_v3";
-    static constexpr std::string_view SharedIdWarning = "Tower prefab - {} is using a prefabID used by other tower prefab";
+    static constexpr std::string_view SharedIdWarning =
+        "Tower prefab - {} is using a prefabID used by other tower prefab";
 
     // Which tower table goes with this database; 0 is the default one.
     static int DbVersion();
@@ -43,7 +44,8 @@ public:
 class Creep_DB final : public UnitDatabase<Creep_DB, UnitCreep> {
 public:
     static constexpr std::string_view Location = "DB/CreepDB";
-    static constexpr std::string_view SharedIdWarning = "Creep prefab - {} is using a prefabID used by other creep prefab";
+    static constexpr std::string_view SharedIdWarning =
+        "Creep prefab - {} is using a prefabID used by other creep prefab";
 
     auto Lists() { return std::tie(creepList, objList); }
 

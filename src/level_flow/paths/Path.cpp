@@ -180,15 +180,16 @@ void Path::RedirectCreeps(int sectionIdx) {
         const int at = creep->GetWPIdx();
         if (!shut) {
             if (at == sectionIdx) creep->ForceAltPath();
-        } else if (at <= sectionIdx && !creep->EnableBypass()) {
+        } else if (at <= sectionIdx && !creep->EnableBypass() && !creep->IsReversing()) {
             if (at == 0 || section.GetPathForUnit(*creep).empty()) creep->Reverse();
         }
     }
 }
 
 bool Path::CheckForNode(const BuildPlatform& platform, int nodeIdx) const {
-    return std::ranges::all_of(
-        wpSecList, [&](const WPSection& section) { return !section.Crosses(platform) || section.CheckForNode(nodeIdx); });
+    return std::ranges::all_of(wpSecList, [&](const WPSection& section) {
+        return !section.Crosses(platform) || section.CheckForNode(nodeIdx);
+    });
 }
 
 bool Path::CheckForNodeAltPath(const BuildPlatform& platform, int nodeIdx, PathSpan ignoreList) const {

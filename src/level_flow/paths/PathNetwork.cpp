@@ -1,8 +1,7 @@
 // How paths link up: the complete routes, the shortest open one and what is blocked.
-#include "level_flow/paths/Path.hpp"
-
 #include "engine/core/Errors.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "level_flow/paths/Path.hpp"
 #include "level_flow/routing/AStar.hpp"
 
 namespace {

@@ -12,8 +12,9 @@
 namespace {
 const NodeTD& NearestWalkable(BuildPlatform& platform, Vec3 point) {
     const NodeTD* node = platform.GetNearestNode(point, NodeFilter::Walkable);
-    if (!node)
+    if (!node) {
         throw ContentError(fmt::format("{}: a path crosses it, but no cell is walkable", platform.Owner().PathName()));
+    }
     return *node;
 }
 

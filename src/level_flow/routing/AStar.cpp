@@ -75,7 +75,8 @@ int CellsAlong(float length, float gridSize) {
 
 void MarkObstacles(NodeTD& node, float gridSize) {
     constexpr LayerMask NoBuild = MaskOf(Vorn::GetLayerNoBuild());
-    constexpr LayerMask Passable = MaskOf(Vorn::GetLayerPlatform(), Vorn::GetLayerTower(), Vorn::GetLayerTerrain()) | NoBuild;
+    constexpr LayerMask Passable =
+        MaskOf(Vorn::GetLayerPlatform(), Vorn::GetLayerTower(), Vorn::GetLayerTerrain()) | NoBuild;
     const float radius = gridSize * 0.45f;
     node.SetWalkable(Physics::CollidersInSphere(node.GetPos(), radius, ~Passable).empty());
     node.SetBlockedForTower(!Physics::CollidersInSphere(node.GetPos(), radius, NoBuild).empty());
@@ -174,7 +175,8 @@ bool AStar::IsDiagonallyBlocked(const NodeTD& from, const NodeTD& to) {
     const float straight = TowerManager::GetGridSize() * StraightReach;
     if (!EnableDiagonal() || Distance(from.GetPos(), to.GetPos()) < straight) return false;
     return std::ranges::any_of(from.Neighbours(), [&](const NodeTD::Neighbour& corner) {
-        return corner.node != &to && Distance(corner.node->GetPos(), to.GetPos()) < straight && corner.node->IsBlocked();
+        return corner.node != &to && Distance(corner.node->GetPos(), to.GetPos()) < straight &&
+               corner.node->IsBlocked();
     });
 }
 

@@ -1,18 +1,18 @@
-#include "level_flow/routing/AStar.hpp"
-
 #include <array>
 
 #include "board/TowerManager.hpp"
 #include "engine/physics/Physics.hpp"
 #include "level_flow/Vorn.hpp"
+#include "level_flow/routing/AStar.hpp"
 
 namespace {
 // A creep fits along the line: a little more than a cell's width is free of towers and obstacles.
 bool IsClear(Vec3 from, Vec3 to) {
     constexpr LayerMask Solid = MaskOf(Vorn::GetLayerTower(), Vorn::GetLayerObstacle());
     const Vec3 side = glm::cross(Normalized(to - from), Direction::Up) * (TowerManager::GetGridSize() * 0.52f);
-    return std::ranges::none_of(std::array{Vec3{}, side, -side},
-                                [&](Vec3 shift) { return Physics::CastLine(from + shift, to + shift, Solid).has_value(); });
+    return std::ranges::none_of(std::array{Vec3{}, side, -side}, [&](Vec3 shift) {
+        return Physics::CastLine(from + shift, to + shift, Solid).has_value();
+    });
 }
 
 void TakeShortcuts(std::vector<Vec3>& path) {
@@ -47,7 +47,8 @@ bool IsInTheOpen(const NodeTD& node) {
 std::optional<std::vector<NodeTD*>> WalkDiagonal(const NodeTD& from, const NodeTD& to) {
     const Vec3 direction = to.GetPos() - from.GetPos();
     std::vector<NodeTD*> between;
-    for (NodeTD* node = from.GetDiagonalNode(direction); node && IsInTheOpen(*node); node = node->GetDiagonalNode(direction)) {
+    for (NodeTD* node = from.GetDiagonalNode(direction); node && IsInTheOpen(*node);
+         node = node->GetDiagonalNode(direction)) {
         if (node == &to) return between;
         between.push_back(node);
     }
@@ -74,8 +75,9 @@ void AStar::ResamplePath(std::vector<Vec3>& path) {
 
 std::vector<Vec3> AStar::PathSmoothing(std::vector<NodeTD*> nodes) {
     for (auto from = nodes.begin(); nodes.end() - from > 2; ++from) {
-        const auto to = std::find_if(from + 2, nodes.end(),
-                                     [&](const NodeTD* node) { return IsExactDiagonal(node->GetPos() - (*from)->GetPos()); });
+        const auto to = std::find_if(from + 2, nodes.end(), [&](const NodeTD* node) {
+            return IsExactDiagonal(node->GetPos() - (*from)->GetPos());
+        });
         if (to == nodes.end()) continue;
         if (to == from + 2) {
             if (CanCutCorner(**from, **to)) nodes.erase(from + 1);

@@ -73,7 +73,8 @@ Quat BuildPlatform::GetRot() const {
 
 Vec3 BuildPlatform::GetTilePos(Vec3 hitPos, float gridSize) const {
     const Vec3 offset = Euler(0, -HeadingOf(Owner()), 0) * (hitPos - GetPos());
-    return GetPos() + GetRot() * Vec3{SnapToCell(offset.x, size.x, gridSize), SnapToCell(offset.z, size.y, gridSize), 0};
+    return GetPos() +
+           GetRot() * Vec3{SnapToCell(offset.x, size.x, gridSize), SnapToCell(offset.z, size.y, gridSize), 0};
 }
 
 NodeTD* BuildPlatform::GetNearestNode(Vec3 point, NodeFilter filter) {
@@ -110,5 +111,6 @@ bool BuildPlatform::CheckForNode(int nodeIdx) {
     for (const Ref<Path>& path : pathList) {
         if (!path->CheckForNode(*this, nodeIdx)) cut.push_back(path);
     }
-    return std::ranges::all_of(cut, [&](const Ref<Path>& path) { return path->CheckForNodeAltPath(*this, nodeIdx, cut); });
+    return std::ranges::all_of(cut,
+                               [&](const Ref<Path>& path) { return path->CheckForNodeAltPath(*this, nodeIdx, cut); });
 }

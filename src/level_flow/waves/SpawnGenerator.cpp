@@ -66,7 +66,8 @@ void ShareCreeps(std::span<SubWave> subWaves, std::span<const float> weights, in
 } // namespace
 
 float GenAttribute::GetValue(int waveIdx) const {
-    float value = (startValue + incrementRate * static_cast<float>(waveIdx)) * (1 + Random::Range(-deviation, deviation));
+    float value =
+        (startValue + incrementRate * static_cast<float>(waveIdx)) * (1 + Random::Range(-deviation, deviation));
     if (limitMin >= 0) value = std::max(value, limitMin);
     if (limitMax >= 0) value = std::min(value, limitMax);
     return value;

@@ -1,6 +1,4 @@
 // From the creep that decides a stage to the next stage, or to the replay.
-#include "level_flow/waves/SpawnManager.hpp"
-
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "foundation/GameUtils.hpp"
@@ -8,6 +6,7 @@
 #include "foundation/timing/Delays.hpp"
 #include "level_flow/BattleScreens.hpp"
 #include "level_flow/GameControl.hpp"
+#include "level_flow/waves/SpawnManager.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "services/analytics/BaseTracking.hpp"

@@ -147,8 +147,9 @@ UnitCreep& SpawnManager::GetCreepBaseOnIDAndCurrentLevel(int prefabId) {
     for (const Ref<UnitCreep>& creep : creepDB->creepList) {
         if (creep && creep->prefabID == prefabId) variants.push_back(creep.Get());
     }
-    if (variants.empty())
+    if (variants.empty()) {
         throw ContentError(fmt::format("{}: no creep has the id {}", creepDB->ResourcePath(), prefabId));
+    }
     return *variants[static_cast<std::size_t>((currentStage - 1) / StagesPerVariant) % variants.size()];
 }
 

@@ -1,0 +1,53 @@
+#include "level_flow/FieldFraming.hpp"
+
+#include "engine/core/Errors.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "player_state/GameManager.hpp"
+#include "services/Segments.hpp"
+#include "services/ads/AdvertisementManager.hpp"
+
+namespace {
+constexpr Vec2 ReferenceCanvas{1080, 1920};
+constexpr float BannerHeight = 150; // canvas units
+
+Vec3 GroundUnder(const Camera& camera, Vec2 screenPoint) {
+    const Ray ray = camera.ScreenRay(screenPoint);
+    return ray.At(-ray.origin.y / ray.direction.y);
+}
+
+// With the banner at the top, both bars of the HUD sit lower by its height, and so must the field between them.
+// The plain banner, which may stand in at any time, is at the bottom and pushes the bottom bar back up.
+float PixelsToLower() {
+    if (GameManager::Instance()->dataCreatePlayer.testSegment != Segment1331::Id) return 0;
+    if (AdvertisementManager::Instance()->UsesPlainBanner()) return 0;
+    const Vec2 canvasScale = Screen::Size() / ReferenceCanvas;
+    return BannerHeight * std::min(canvasScale.x, canvasScale.y);
+}
+} // namespace
+
+void FieldFraming::Validate() const {
+    if (!field || !Owner().Parent() || !Owner().Get<Camera>()) {
+        throw ContentError("it needs a field, a camera and a rig");
+    }
+}
+
+void FieldFraming::OnCreated() {
+    aimDepth = field->InverseTransformPoint(GroundUnder(*Owner().Get<Camera>(), Screen::Size() * 0.5f)).z;
+    const float turn = EulerAngles(field->Rotation()).y - EulerAngles(Owner().Rotation()).y;
+    SceneObject& rig = *Owner().Parent();
+    rig.SetRotation(Euler(0, turn, 0) * rig.Rotation());
+    Aim(PixelsToLower());
+}
+
+void FieldFraming::OnFrame() {
+    if (const float pixels = PixelsToLower(); pixels != loweredBy) Aim(pixels);
+}
+
+void FieldFraming::Aim(float pixelsBelowMiddle) {
+    loweredBy = pixelsBelowMiddle;
+    const Vec3 seen = GroundUnder(*Owner().Get<Camera>(), Screen::Size() * 0.5f - Vec2{0, loweredBy});
+    SceneObject& rig = *Owner().Parent();
+    rig.SetPosition(rig.Position() + field->TransformPoint({0, 0, aimDepth}) - seen);
+}
