@@ -10,20 +10,22 @@
 
 namespace {
 constexpr Vec2 ReferenceCanvas{1080, 1920};
-constexpr float BannerHeight = 150; // canvas units
+constexpr float BannerHeight = 150;  // canvas units
+constexpr float BottomBarShift = 50; // density-independent units
 
 Vec3 GroundUnder(const Camera& camera, Vec2 screenPoint) {
     const Ray ray = camera.ScreenRay(screenPoint);
     return ray.At(-ray.origin.y / ray.direction.y);
 }
 
-// With the banner at the top, both bars of the HUD sit lower by its height, and so must the field between them.
+// With the banner at the top, both bars of the HUD sit lower, and the field follows the one that moves less.
 // The plain banner, which may stand in at any time, is at the bottom and pushes the bottom bar back up.
 float PixelsToLower() {
     if (GameManager::Instance()->dataCreatePlayer.testSegment != Segment1331::Id) return 0;
     if (AdvertisementManager::Instance()->UsesPlainBanner()) return 0;
     const Vec2 canvasScale = Screen::Size() / ReferenceCanvas;
-    return BannerHeight * std::min(canvasScale.x, canvasScale.y);
+    const float canvasUnits = std::min(BannerHeight, BottomBarShift * Screen::Dpi() / 160);
+    return canvasUnits * std::min(canvasScale.x, canvasScale.y);
 }
 } // namespace
 
