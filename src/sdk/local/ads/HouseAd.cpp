@@ -1,8 +1,6 @@
 #include "sdk/local/ads/HouseAd.hpp"
 
 #include "engine/core/Errors.hpp"
-#include "engine/device/Screen.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/widgets/Image.hpp"
 #include "engine/ui/widgets/Label.hpp"
 #include "sdk/local/LocalSupport.hpp"
@@ -31,8 +29,6 @@ void EdgeAd::Validate() const {
 
 SceneObject& EdgeAd::Show(AdSize size, AdPosition position, SceneObject& stage) {
     SceneObject& shown = LocalServices::Present(size == AdSize::Banner ? "Banner" : "Rectangle", stage);
-    // On a screen wider than 9:16 an advert keeps its share of the height, or the rectangle would cover half of it.
-    shown.GetOrAdd<CanvasScaler>().SetMatch(Screen::Width() * 16 > Screen::Height() * 9 ? 1 : 0);
     const Ref<EdgeAd> ad = shown.Get<EdgeAd>();
     ad->size = size;
     ad->position = position;
