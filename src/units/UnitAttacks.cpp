@@ -60,7 +60,7 @@ Routine Unit::Shoot(AttackInfo aInfo) {
         ShootObject& shot = *ObjectPoolManager::Spawn(original, point.Position(), {})->Get<ShootObject>();
         aimCD = shot.aimCooldown;
         if (fire == weapon.CarryingFire()) {
-            shot.InitShoot(std::move(aInfo), point);
+            shot.InitShoot(aInfo, point);
         } else {
             shot.InitShoot(*target, point);
         }

@@ -202,7 +202,8 @@ bool PathWalker::TakeRoute(const std::vector<Vec3>& points) {
 void PathWalker::PutAtStart(UnitCreep& creep) {
     const Path& path = *place.path;
     if (const auto start = FirstPoint(path, 0)) creep.Owner().SetPosition(*start + pathOffsetV);
-    if (const auto next = FirstPoint(path, 1); next && creep.faceTravelingDir) creep.Owner().LookAt(*next + pathOffsetV);
+    if (const auto next = FirstPoint(path, 1); next && creep.faceTravelingDir)
+        creep.Owner().LookAt(*next + pathOffsetV);
 }
 
 // The lane runs square to the bisector of the corner ahead, and further out the sharper that corner is: by the root
@@ -222,8 +223,8 @@ void PathWalker::ResetPathOffset(const UnitCreep& creep) {
 std::optional<Vec3> PathWalker::FollowingPoint(const UnitCreep& creep) const {
     const Path& path = *place.path;
     const int ahead = place.reverse ? -1 : 1;
-    if (const auto point = PointAt(place.subPath, place.subWpIdx + ahead)) return point;
-    if (const auto point = FirstPoint(path, place.wpIdx + ahead)) return point;
+    if (auto point = PointAt(place.subPath, place.subWpIdx + ahead)) return point;
+    if (auto point = FirstPoint(path, place.wpIdx + ahead)) return point;
 
     if (place.reverse) {
         if (place.prevPathList.empty()) return std::nullopt;
