@@ -20,6 +20,16 @@
 
 using namespace PlayerDataPrefabs;
 
+namespace {
+// A notice grows, stays and fades for this many seconds each.
+constexpr float NoticeBeat = 0.25f;
+
+void FadeOutNotice(Image& box, Graphic& text) {
+    Tweens::Fade(text, 0, NoticeBeat).SetDelay(NoticeBeat);
+    Tweens::Fade(box, 0, NoticeBeat).SetDelay(NoticeBeat).OnComplete([&box] { box.Owner().SetLocalScale(0); });
+}
+} // namespace
+
 void GameUI::OnCreated() {
     OnGoldSet().Connect(*this, std::bind_front(&GameUI::UpdateCoin, this));
 }
@@ -139,16 +149,16 @@ void GameUI::BossNotice() {
     Quillon::Sound::SoundManager::PlaySound(SoundName::BossNotice);
     Quillon::Sound::SoundManager::PlaySound(SoundName::BossMusic);
 
-    constexpr float Beat = 0.25f;
     bossCommingBox->color = bossCommingText->color = Color{};
-    Sequence(*this)
-        .Append(Tweens::Scale(bossCommingBox->Owner(), 1, Beat))
-        .AppendInterval(Beat)
-        .Append(Tweens::Fade(*bossCommingBox, 0, Beat))
-        .Join(Tweens::Fade(*bossCommingText, 0, Beat))
-        .OnComplete([this] { bossCommingBox->Owner().SetLocalScale(0); });
+    Tweens::Scale(bossCommingBox->Owner(), 1, NoticeBeat).OnComplete([this] {
+        FadeOutNotice(*bossCommingBox, *bossCommingText);
+    });
 }
 
 void GameUI::NewWorldNotice() {
     if (GameControl::instance) GameControl::instance->ActiveMap();
+}
+
+void GameUI::FadeOutNewWorldBox() {
+    FadeOutNotice(*newWorldBox, *newWorldText);
 }

@@ -37,7 +37,9 @@ public:
     void SetCurrentFill();
     // Does nothing unless this is a boss stage.
     void BossNotice();
+    // Shows the map of the stored stage.
     void NewWorldNotice();
+    void FadeOutNewWorldBox();
 
     void OnStart();
     // With `useAds` the unit has been earned by a video and costs nothing.
@@ -69,6 +71,8 @@ public:
     Ref<UiRect> bottomDock;
     Ref<Image> bossCommingBox;
     Ref<Image> bossCommingText;
+    Ref<Image> newWorldBox;
+    Ref<Label> newWorldText;
     Ref<Button> cheatBtn;
     Ref<Label> coinText;
     Ref<Button> buyGoldTowerButton;
@@ -111,7 +115,7 @@ private:
     Connection creepDies = Connection::None;
 
     FIELDS(GameUI, Component, startButton, topBar, bottomBar, topDock, bottomDock, bossCommingBox, bossCommingText,
-           cheatBtn, coinText, buyGoldTowerButton, settingButton, frenzyButton, frenzyLocked, frenzyDisplayText,
-           autoMergeButton, autoMergeLocked, autoMergeDisplayText, storeButton, storeLocked, shopButton, shopLocked,
-           buyTowerCostText, towerIcon, waveBubbles)
+           newWorldBox, newWorldText, cheatBtn, coinText, buyGoldTowerButton, settingButton, frenzyButton, frenzyLocked,
+           frenzyDisplayText, autoMergeButton, autoMergeLocked, autoMergeDisplayText, storeButton, storeLocked,
+           shopButton, shopLocked, buyTowerCostText, towerIcon, waveBubbles)
 };

@@ -1,5 +1,6 @@
 #include "shell/popups/Popup.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "services/ads/AdsManager.hpp"
@@ -58,5 +59,5 @@ std::function<void()> Popup::WhileOpen(std::function<void()> callback) {
 
 void Popup::ShowVideo(std::string location, std::string buttonName, std::function<void()> onRewarded) {
     AdsManager::Instance()->ShowRewardVideo(std::move(location), std::move(buttonName), std::move(onRewarded),
-                                            LogVideoFailed);
+                                            LogVideoFailed, [] { LogInfo("skip video"); });
 }

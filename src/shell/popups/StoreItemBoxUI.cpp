@@ -24,7 +24,8 @@ StoreItemBoxUI::StoreItemBoxUI(SceneObject& row, BuyCallback buyCallback)
       nameText(Part<Label>(row, "TowerText")),
       costText(Part<Label>(row, "CostText")),
       starParent(Part<Component>(row, "StarGrid").Owner()),
-      buyButton(Part<Button>(row, "BuyButton")) {
+      buyButton(Part<Button>(row, "BuyButton")),
+      lockedHint(row.FindChild("LockedHint")) {
     icon->keepAspect = true;
     for (int place = 0; Ref<Image> & star : starList) {
         star = starParent->Child(place++).Child(0).Get<Image>();
@@ -42,6 +43,7 @@ void StoreItemBoxUI::SetData(const Data& data) {
     icon->sprite = data.icon;
     starParent->SetActive(data.unlocked);
     buyButton->Owner().SetActive(data.unlocked);
+    if (lockedHint) lockedHint->SetActive(!data.unlocked);
     levelText->SetText(data.unlocked ? fmt::format("Level {}", level) : "");
     nameText->SetText(data.unlocked ? data.name : "");
     costText->SetText(data.unlocked ? GoldText(cost) : "");

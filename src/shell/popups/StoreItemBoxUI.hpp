@@ -43,6 +43,7 @@ private:
     Ref<Label> costText;
     Ref<SceneObject> starParent;
     Ref<Button> buyButton;
+    Ref<SceneObject> lockedHint; // optional
     std::array<Ref<Image>, 5> starList;
     int level = -1;
     std::int64_t cost = -1;
