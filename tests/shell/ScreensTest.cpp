@@ -89,6 +89,10 @@ struct Display {
     bool collapsibleFails = false;
 };
 
+void PrintTo(const Display& display, std::ostream* out) {
+    *out << display.width << 'x' << display.height << '-' << display.segment;
+}
+
 class LayoutTest : public ShellTest, public testing::WithParamInterface<Display> {
 protected:
     // Near each corner, so that a button that is partly covered fails too.
