@@ -27,7 +27,7 @@ layout(location = 13) in vec4 uvTransform;
 layout(location = 14) in vec2 blendAndOutline;
 
 uniform mat4 toClip, toShadow;
-uniform vec3 toSun, toViewer, sun, sky, ground, shadowLift;
+uniform vec3 toSun, sun, sky, ground, shadowLift;
 
 #if !DEPTH_ONLY
 out vec4 vShade;
@@ -92,8 +92,8 @@ out vec4 pixel;
 
 float Sunshine() {
 #if SOFT_SHADOWS
-    vec2 step = vec2(1.1, 0.45) / vec2(textureSize(shadowMap, 0));
-    vec3 a = vec3(step.x, step.y, 0.0), b = vec3(-step.y, step.x, 0.0);
+    vec2 reach = vec2(1.1, 0.45) / vec2(textureSize(shadowMap, 0));
+    vec3 a = vec3(reach.x, reach.y, 0.0), b = vec3(-reach.y, reach.x, 0.0);
     return 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
                    texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
 #elif SHADOWED

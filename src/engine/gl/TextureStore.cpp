@@ -101,8 +101,8 @@ Bitmap TextureStore::Rasterize(const Sprite& sprite, glm::ivec2 size) {
 
 TextureStore::Shelf& TextureStore::ShelfFor(glm::ivec2 size) {
     for (Shelf& shelf : shelves) {
-        if (shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + 8 && shelf.used + size.x <= PageSize)
-            return shelf;
+        const bool suits = shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + 8;
+        if (suits && shelf.used + size.x <= PageSize) return shelf;
     }
     const int height = (size.y + 7) / 8 * 8;
     const int y = shelves.empty() ? PageSize : shelves.back().y + shelves.back().height;
