@@ -20,7 +20,8 @@ glm::ivec2 ParseSize(std::string_view text) {
     const auto width = ParseNumber<int>(text.substr(0, cross));
     const auto height = cross == std::string_view::npos ? std::nullopt : ParseNumber<int>(text.substr(cross + 1));
     if (!width || !height || std::min(*width, *height) < ShortestSide || std::max(*width, *height) > LongestSide) {
-        throw FatalError(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", ShortestSide, LongestSide, text));
+        throw FatalError(
+            fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", ShortestSide, LongestSide, text));
     }
     return {*width, *height};
 }

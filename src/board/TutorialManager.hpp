@@ -79,6 +79,6 @@ private:
     bool isShowing = false;
     bool isButtonClicked = false;
 
-    FIELDS(TutorialManager, Component, top, bottom, left, right, checkRect, handDynamic, handstatic, panel, message, caption, lowestCaptionY,
-           point1, point2, frenzyFireSteps, autoMergeSteps)
+    FIELDS(TutorialManager, Component, top, bottom, left, right, checkRect, handDynamic, handstatic, panel, message,
+           caption, lowestCaptionY, point1, point2, frenzyFireSteps, autoMergeSteps)
 };

@@ -37,7 +37,8 @@ void Unit::Validate() const {
     if (level < 0 || level >= std::max<std::ptrdiff_t>(std::ssize(statsList), 1)) {
         throw ContentError(fmt::format("statsList has no level {}", level));
     }
-    if (IsTurret() && (weapon.shootObjects.empty() || std::ranges::count(weapon.shootObjects, nullptr, &Ref<ShootObject>::Get))) {
+    if (IsTurret() &&
+        (weapon.shootObjects.empty() || std::ranges::count(weapon.shootObjects, nullptr, &Ref<ShootObject>::Get))) {
         throw ContentError("a turret needs a shot in every entry of weapon.shootObjects, and at least one");
     }
     for (const Stats& stats : statsList) stats.ValidateEffectIDs();
@@ -128,5 +129,6 @@ void Unit::ApplyEffect(Effect effect) {
 }
 
 std::string Unit::GetStatsDescription() const {
-    return fmt::format("Damage: {}-{}\nCooldown: {}s\n", Resolve(StatId::DmgMin), Resolve(StatId::DmgMax), GetCooldown());
+    return fmt::format("Damage: {}-{}\nCooldown: {}s\n", Resolve(StatId::DmgMin), Resolve(StatId::DmgMax),
+                       GetCooldown());
 }

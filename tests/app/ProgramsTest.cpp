@@ -82,8 +82,10 @@ TEST_F(ProgramsTest, HiddenAndCoveredButtonsCannotBeTapped) {
 
 TEST_F(ProgramsTest, TheSameSeedPlaysTheSameGameWhetherOrNotItIsDrawn) {
     const auto play = [&](const std::string& folder, int seed, const std::string& between) {
-        const std::string commands = "launch\nautoplay 2\ntap WinUI.claimButton\nwait 9\n" + between + "\nautoplay 7\nstate\nprefs\n";
-        const Outcome outcome = Shell(fmt::format("mergehold-playtest --data-dir {} --seed {} input", folder, seed), commands);
+        const std::string commands =
+            "launch\nautoplay 2\ntap WinUI.claimButton\nwait 9\n" + between + "\nautoplay 7\nstate\nprefs\n";
+        const Outcome outcome =
+            Shell(fmt::format("mergehold-playtest --data-dir {} --seed {} input", folder, seed), commands);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         return outcome.output + ReadFile(home.Location() / folder / "analytics.jsonl").value();
     };

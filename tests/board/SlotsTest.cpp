@@ -56,7 +56,8 @@ TEST_F(SlotsTest, LockedSlotsAreOfferedAndOpenedInOrder) {
     EXPECT_EQ(screens.slotToUnlock, 6);
     EXPECT_EQ(Time::Scale(), 0);
 
-    const SceneObject& lock = *GameUtils::GetChildByName(*GameUtils::GetChildByName(ObjectAt("Platform2"), "SelectInfo2"), "LockObj");
+    const SceneObject& lock =
+        *GameUtils::GetChildByName(*GameUtils::GetChildByName(ObjectAt("Platform2"), "SelectInfo2"), "LockObj");
     EXPECT_TRUE(lock.IsActive());
     EXPECT_EQ(TowerManager::GetInstance()->GetCurrentLockSlotPosition(), lock.Position());
     TowerManager::UnlockSlot();
@@ -82,7 +83,8 @@ TEST_F(SlotsTest, UnregisteringTwiceCountsOnce) {
 TEST_F(SlotsTest, AUnitPlacedByHandTakesTheNearestNodeOrAPlatformOfItsOwn) {
     const UnitTower& original = *TowerManager::GetBuildableList()[4];
     const Vec3 far{40, 0, 40};
-    const UnitTower& near = Instantiate(original, TowerManager::SelectInfos()[1].GetPos() + Vec3(0.1f, 0, 0.1f), Quat{});
+    const UnitTower& near =
+        Instantiate(original, TowerManager::SelectInfos()[1].GetPos() + Vec3(0.1f, 0, 0.1f), Quat{});
     const UnitTower& alone = Instantiate(original, far, Quat{});
     Step(3);
 

@@ -93,9 +93,9 @@ TEST_F(SceneTest, HooksRunInOrder) {
     Destroy(*a);
     EXPECT_TRUE(a->Child(0).IsBeingDestroyed());
     Step();
-    EXPECT_THAT(TakeEvents(), ElementsAre("Off first", "A frame", "Child frame", "Off frame", "A disabled",
-                                          "Child disabled", "Off disabled", "A destroyed", "Child destroyed",
-                                          "Off destroyed"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Off first", "A frame", "Child frame", "Off frame", "A disabled", "Child disabled",
+                            "Off disabled", "A destroyed", "Child destroyed", "Off destroyed"));
     SceneObject::Create("Takes the freed slot");
     EXPECT_FALSE(a);
 }

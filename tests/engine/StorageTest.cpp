@@ -134,7 +134,8 @@ TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefused) {
     using testing::HasSubstr;
     using testing::ThrowsMessage;
     EXPECT_THAT([&] { FolderLock{options.dataFolder}; }, ThrowsMessage<FatalError>(HasSubstr("in use")));
-    EXPECT_THAT([&] { FolderLock{File("preferences.db/inside")}; }, ThrowsMessage<FatalError>(HasSubstr("cannot write")));
+    EXPECT_THAT([&] { FolderLock{File("preferences.db/inside")}; },
+                ThrowsMessage<FatalError>(HasSubstr("cannot write")));
 }
 
 } // namespace

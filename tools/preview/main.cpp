@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     app.add_option("--columns", request.columns, "Pictures in a row")->check(CLI::PositiveNumber);
     app.add_option("--span", request.stage.span, "World units across one picture; 0 fits each subject");
     app.add_option("--pitch", request.stage.pitch, "How steeply the camera looks down");
-    app.add_option("--turn", request.headings, "Headings, a picture each; 180 faces the camera")->allow_extra_args(false);
+    app.add_option("--turn", request.headings, "Headings, a picture each; 180 faces the camera")
+        ->allow_extra_args(false);
     app.add_option("--at", request.moments, "Seconds after appearing, a picture each")->allow_extra_args(false);
     app.add_option("--trigger", request.stage.trigger, "An animator trigger to set on appearing");
     app.add_option("--ground", request.ground, "The colour of the ground");

@@ -17,9 +17,11 @@ namespace {
 
 constexpr int TurnsPlayed = 8;
 
-constexpr std::string_view OddTokens[] = {
-    "-1",   "0",    "12",   "30",  "101",   "2147483647", "-2147483648", "9223372036854775807", "1e308", "-1e999", "0.5",
-    "null", "true", "\"\"", "[]",  "{}",    "\"nan\"",    "\"\\u0000\"", "\"\xff\xfe\"",        "\"{0}%s<color=\""};
+constexpr std::string_view OddTokens[] = {"-1",      "0",           "12",           "30",
+                                          "101",     "2147483647",  "-2147483648",  "9223372036854775807",
+                                          "1e308",   "-1e999",      "0.5",          "null",
+                                          "true",    "\"\"",        "[]",           "{}",
+                                          "\"nan\"", "\"\\u0000\"", "\"\xff\xfe\"", "\"{0}%s<color=\""};
 
 constexpr std::string_view SettingsText =
     R"({"ads.available": true, "ads.videoSeconds": 5, "consent.required": true, "remoteConfig.url": "",)"
@@ -158,7 +160,7 @@ void CheckDamaged(Round& round) {
         const Playtest saving(round.Options());
         round.WriteRandomSave();
     }
-    static constexpr std::array Damages{DamageFile,   DamageFile,     DamageKeys,        DamageKeys,
+    static constexpr std::array Damages{DamageFile,   DamageFile,   DamageKeys,     DamageKeys,
                                         DamageRecord, DamageRecord, DamageSettings, DamageRemoteConfig};
     round.Pick(Damages)(round);
 }

@@ -137,8 +137,9 @@ void CheckKilled(Round& round) {
     Playtest game(round.Options());
     LaunchIntoBattle(game);
     Require(game.Errors() == 0, "the relaunch logged an error");
-    Require(diary->HeldAtOrAfter(Progress::Live(), lastChanceToSave - OldestAllowed),
-            fmt::format("the relaunch found a state that is too old or never was: {}", Json(Observe::State(game)).Dump()));
+    Require(
+        diary->HeldAtOrAfter(Progress::Live(), lastChanceToSave - OldestAllowed),
+        fmt::format("the relaunch found a state that is too old or never was: {}", Json(Observe::State(game)).Dump()));
 
     round.notes.emplace_back(diary->doing);
     if (realTime) round.notes.emplace_back("played in real time");

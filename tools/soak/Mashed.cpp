@@ -51,7 +51,8 @@ void RequireNoDeadEnd(Playtest& game) {
     ScriptedPlayer player(game, PlayStyle::idle);
     const auto playUntil = [&](const char* goal, const std::function<bool()>& reached) {
         while (!reached()) {
-            Require(game.Seconds() < deadline, fmt::format("dead end: {} at {}", goal, Json(Observe::State(game)).Dump()));
+            Require(game.Seconds() < deadline,
+                    fmt::format("dead end: {} at {}", goal, Json(Observe::State(game)).Dump()));
             player.TakeTurn();
         }
     };

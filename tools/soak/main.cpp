@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
     const std::map<std::string_view, Check> checks{
         {"killed", CheckKilled}, {"mashed", CheckMashed}, {"damaged", CheckDamaged}};
     const std::span arguments(argv + 1, argv + argc);
-    const auto number = [&](std::size_t i) { return i < arguments.size() ? ParseNumber<int>(arguments[i]).value_or(0) : 1; };
+    const auto number = [&](std::size_t i) {
+        return i < arguments.size() ? ParseNumber<int>(arguments[i]).value_or(0) : 1;
+    };
     const int rounds = number(1);
     const int processes = number(2);
     const int firstSeed = number(3);

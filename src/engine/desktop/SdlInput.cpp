@@ -10,10 +10,18 @@
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},      {SDLK_a, Key::A},           {SDLK_d, Key::D},
-    {SDLK_w, Key::W},            {SDLK_s, Key::S},           {SDLK_r, Key::R},
-    {SDLK_RETURN, Key::Enter},   {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_a, Key::A},
+    {SDLK_d, Key::D},
+    {SDLK_w, Key::W},
+    {SDLK_s, Key::S},
+    {SDLK_r, Key::R},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_ESCAPE, Key::Escape},
 };
 

@@ -25,9 +25,9 @@ Indices Joined(const Mesh& mesh) {
     for (std::size_t i = 0; i < twins.size(); ++i) {
         const MeshVertex& vertex = mesh.vertices[i];
         std::size_t twin = i - std::min(i, SearchLength);
-        while (twin < i && !(mesh.vertices[twin].position == vertex.position &&
-                             mesh.vertices[twin].outward == vertex.outward &&
-                             mesh.vertices[twin].blendPosition == vertex.blendPosition)) {
+        while (twin < i &&
+               !(mesh.vertices[twin].position == vertex.position && mesh.vertices[twin].outward == vertex.outward &&
+                 mesh.vertices[twin].blendPosition == vertex.blendPosition)) {
             ++twin;
         }
         twins[i] = twin == i ? static_cast<std::uint32_t>(i) : twins[twin];

@@ -58,7 +58,12 @@ Vec3 Rgb(Color color) {
 MeshInstance PlacedMesh::Instance() const {
     const Mat4 rows = glm::transpose(matrix);
     const float blend = renderer->model->Baked().hasBlendShape ? Clamp01(renderer->blendWeight / 100) : 0;
-    return {{rows[0], rows[1], rows[2]}, renderer->tint, renderer->flash, {renderer->textureScale, renderer->textureOffset}, blend, outline};
+    return {{rows[0], rows[1], rows[2]},
+            renderer->tint,
+            renderer->flash,
+            {renderer->textureScale, renderer->textureOffset},
+            blend,
+            outline};
 }
 
 MeshPass::MeshPass(TextureStore& textures) : textures(textures), shadowMap(software ? 1024 : 2048) {}
@@ -71,8 +76,8 @@ MeshPass::Item MeshPass::MakeItem(const PlacedMesh& placed, const MeshView& view
         .mesh = &mesh,
         .buffers = &buffers.Get(*renderer.model, [&] { return MeshBuffers(mesh); }),
         .texture = renderer.texture ? textures.Tiled(*renderer.texture) : 0,
-        .features = (instance.blend > 0 ? MeshShaders::BlendShape : 0u) | (renderer.texture ? MeshShaders::Textured : 0u) |
-                    (mesh.hasGloss ? MeshShaders::Glossy : 0u),
+        .features = (instance.blend > 0 ? MeshShaders::BlendShape : 0u) |
+                    (renderer.texture ? MeshShaders::Textured : 0u) | (mesh.hasGloss ? MeshShaders::Glossy : 0u),
         .mirrored = glm::determinant(glm::mat3(placed.matrix)) < 0,
         .castsShadow = renderer.castsShadow && renderer.tint.a > 0.5f,
         .solid = renderer.tint.a >= 1,
@@ -87,7 +92,8 @@ void MeshPass::Draw(std::span<const PlacedMesh> meshes, const MeshView& view, co
     target.FinishMeshes();
 }
 
-void MeshPass::Draw(std::span<const PlacedMesh> meshes, const MeshView& view, const std::function<void(const ShadowMap&)>& begin) {
+void MeshPass::Draw(std::span<const PlacedMesh> meshes, const MeshView& view,
+                    const std::function<void(const ShadowMap&)>& begin) {
     std::vector<Item> items;
     items.reserve(meshes.size());
     for (const PlacedMesh& placed : meshes) {
@@ -109,7 +115,8 @@ void MeshPass::Draw(std::span<const PlacedMesh> meshes, const MeshView& view, co
     std::erase_if(items, [&](const Item& item) { return !item.IsWithin(view.toClip); });
 
     begin(shadowMap);
-    DrawItems(Select(items, [](const Item& item) { return item.solid && !item.texture; }), Triangles::Opaque, lit, view);
+    DrawItems(Select(items, [](const Item& item) { return item.solid && !item.texture; }), Triangles::Opaque, lit,
+              view);
     glCullFace(GL_FRONT);
     DrawItems(Select(items, [](const Item& item) { return item.solid && item.instance.outline > 0; }), Triangles::Hull,
               MeshShaders::Outline, view);

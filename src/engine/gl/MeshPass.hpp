@@ -42,7 +42,8 @@ public:
     // Into the target's image, with their depth.
     void Draw(std::span<const PlacedMesh> meshes, const MeshView& view, const RenderTarget& target);
     // Into whatever `begin` prepares once their shadows are known.
-    void Draw(std::span<const PlacedMesh> meshes, const MeshView& view, const std::function<void(const ShadowMap&)>& begin);
+    void Draw(std::span<const PlacedMesh> meshes, const MeshView& view,
+              const std::function<void(const ShadowMap&)>& begin);
 
 private:
     struct Item;

@@ -91,7 +91,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target)
     std::vector<PlacedMesh> actors;
     for (const MeshRenderer* renderer : MeshRenderer::Running()) {
         if (!renderer->model || !camera.Sees(renderer->Owner().Layer())) continue;
-        (onScreen && renderer->scenery ? scenery : actors).push_back({renderer, renderer->Owner().WorldMatrix(), renderer->outline});
+        (onScreen && renderer->scenery ? scenery : actors)
+            .push_back({renderer, renderer->Owner().WorldMatrix(), renderer->outline});
     }
     if (onScreen) {
         backdrop.Draw(scenery, actors, view, target);

@@ -32,7 +32,7 @@ public:
     struct Piece {
         const Sprite* sprite = nullptr;
         const Camera* picture = nullptr;
-        char32_t glyph = 0; // its uvs are ems from the corner of its distance field
+        char32_t glyph = 0;    // its uvs are ems from the corner of its distance field
         float glyphSpread = 0; // how far beyond its edge the glyph is filled, in ems
         bool tiled = false;
         bool onTop = false;

@@ -68,9 +68,15 @@ template <class T>
 constexpr unsigned HooksOf() {
     // An override has another class in its type, or cannot be named from here at all.
     using Inherited = void (Component::*)();
-    constexpr bool noFirstFrame = requires { requires std::same_as<decltype(&T::OnFirstFrame), Inherited>; };
-    constexpr bool noFixedStep = requires { requires std::same_as<decltype(&T::OnFixedStep), Inherited>; };
-    constexpr bool noFrame = requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; };
+    constexpr bool noFirstFrame = requires {
+        requires std::same_as<decltype(&T::OnFirstFrame), Inherited>;
+    };
+    constexpr bool noFixedStep = requires {
+        requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
+    };
+    constexpr bool noFrame = requires {
+        requires std::same_as<decltype(&T::OnFrame), Inherited>;
+    };
     return (noFirstFrame ? 0u : Component::FirstFrameHook) | (noFixedStep ? 0u : Component::FixedStepHook) |
            (noFrame ? 0u : Component::FrameHook);
 }
