@@ -79,7 +79,7 @@ Vec3 TowerManager::GetCurrentLockSlotPosition() const {
     return parts->slots.LockMarker(PlayerDataPrefabs::SLOT_COUNT()).Position();
 }
 
-SelectInfo TowerManager::GetSelectInfo(Vec2 pointer, int /*id*/, float towerSize, bool exitDrag) {
+SelectInfo TowerManager::GetSelectInfo(Vec2 pointer, float towerSize, bool exitDrag) {
     if (!exitDrag) return BoardSlots::PickGround(pointer);
     const UnitTower* dragged = GetDragNDropTower();
     return dragged && UseFreeFormMode() ? BoardSlots::PickFreeForm(pointer, towerSize, *dragged)
@@ -133,6 +133,11 @@ void TowerManager::GetUnitsWithinRange(Vec3 position, float range, std::vector<U
     for (const Ref<UnitTower>& unit : GetActiveTowerList()) {
         if (Distance(position, unit->Owner().Position()) < unit->unitRadius + range) found.push_back(unit.Get());
     }
+}
+
+bool TowerManager::IsFull() {
+    const int inHand = instance && instance->StartDragPlatformId() != -1 ? 1 : 0;
+    return std::ssize(GetActiveTowerList()) + inHand >= PlayerDataPrefabs::SLOT_COUNT();
 }
 
 bool TowerManager::CheckTowerCounterLimit(int typeID, int limit) {

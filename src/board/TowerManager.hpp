@@ -37,8 +37,8 @@ public:
     static void UnlockSlot();
     // Of the next slot to unlock, which must exist.
     Vec3 GetCurrentLockSlotPosition() const;
-    // Only with `exitDrag` can the answer be a slot. An `id` from 1 up names a drag.
-    static SelectInfo GetSelectInfo(Vec2 pointer, int id = -1, float towerSize = 1, bool exitDrag = false);
+    // Only with `exitDrag` can the answer be a slot.
+    static SelectInfo GetSelectInfo(Vec2 pointer, float towerSize = 1, bool exitDrag = false);
 
     // Templates. A unit's level is its place in the buildable list, and its `prefabID`.
     static const Towers& GetBuildableList();
@@ -55,6 +55,8 @@ public:
     static std::vector<Unit*> GetUnitsWithinRange(Vec3 position, float range);
     // Replaces what `found` held.
     static void GetUnitsWithinRange(Vec3 position, float range, std::vector<Unit*>& found);
+    // A unit in hand is off the board, but will want a slot back.
+    static bool IsFull();
     // Whether another unit of that type may be built.
     static bool CheckTowerCounterLimit(int typeID, int limit);
 

@@ -36,8 +36,7 @@ Order OrderOf(bool forNamedSlot, int level) {
 
 int TowerManager::NewBuildTower(int index, int level) {
     const Parts& board = Board();
-    const int inHand = board.drag.StartNode() >= 0 ? 1 : 0;
-    if (std::ssize(board.registry.Active()) + inHand >= PlayerDataPrefabs::SLOT_COUNT()) {
+    if (IsFull()) {
         BattleScreens::Current().ShowMessage("Not enough slot", true);
         return -1;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -8,6 +9,5 @@
 
 // Tells analytics that the board gained units of a level or, with a negative `change`, lost them.
 inline void ReportUnits(std::string_view category, int level, int change) {
-    Tracking().EventResourceChange(category, fmt::format("unit_level_{}", level), change < 0 ? -change : change,
-                                   change > 0);
+    Tracking().EventResourceChange(category, fmt::format("unit_level_{}", level), std::abs(change), change > 0);
 }

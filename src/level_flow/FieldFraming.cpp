@@ -4,14 +4,10 @@
 #include "engine/device/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "player_state/GameManager.hpp"
-#include "services/Segments.hpp"
-#include "services/ads/AdvertisementManager.hpp"
+#include "level_flow/BannerRoom.hpp"
 
 namespace {
 constexpr Vec2 ReferenceCanvas{1080, 1920};
-constexpr float BannerHeight = 150;  // canvas units
-constexpr float BottomBarShift = 50; // density-independent units
 
 Vec3 GroundUnder(const Camera& camera, Vec2 screenPoint) {
     const Ray ray = camera.ScreenRay(screenPoint);
@@ -21,10 +17,9 @@ Vec3 GroundUnder(const Camera& camera, Vec2 screenPoint) {
 // With the banner at the top, both bars of the HUD sit lower, and the field follows the one that moves less.
 // The plain banner, which may stand in at any time, is at the bottom and pushes the bottom bar back up.
 float PixelsToLower() {
-    if (GameManager::Instance()->dataCreatePlayer.testSegment != Segment1331::Id) return 0;
-    if (AdvertisementManager::Instance()->UsesPlainBanner()) return 0;
+    if (BannerRoom::IsTakenAtBottom()) return 0;
     const Vec2 canvasScale = Screen::Size() / ReferenceCanvas;
-    const float canvasUnits = std::min(BannerHeight, BottomBarShift * Screen::Dpi() / 160);
+    const float canvasUnits = std::min(BannerRoom::Height, BannerRoom::Shift());
     return canvasUnits * std::min(canvasScale.x, canvasScale.y);
 }
 } // namespace

@@ -21,33 +21,22 @@ void InternetChecker::CheckInternet() {
     if (IsOpen() || Device::IsReachable()) return;
     state = State::Offline;
     currentTimeScale = Time::Scale();
-    Time::SetScale(0);
+    Time::SetFrozen(true);
     popupCover->SetActive(true);
     opening = Tweens::Scale(*popup, 1, 0.5f).SetEase(Ease::OutBack).SetUnscaled();
-    StartRoutine(StayFrozen());
-}
-
-Routine InternetChecker::StayFrozen() {
-    while (IsOpen()) {
-        Refreeze();
-        co_await EndOfFrame();
-    }
-}
-
-// A popup that had paused the game may close under the cover. The game then waits for the retry, and runs after it.
-void InternetChecker::Refreeze() {
-    if (currentTimeScale == 0) currentTimeScale = Time::Scale();
-    Time::SetScale(0);
 }
 
 void InternetChecker::OnRetry() {
     if (state != State::Offline || !Device::IsReachable()) return;
     state = State::Closing;
     opening.Kill();
-    Tweens::Scale(*popup, 0, 0.25f).SetUnscaled().OnComplete([this] {
-        Refreeze();
-        state = State::Online;
-        Time::SetScale(currentTimeScale);
-        popupCover->SetActive(false);
-    });
+    Tweens::Scale(*popup, 0, 0.25f).SetUnscaled().OnComplete([this] { Resume(); });
+}
+
+void InternetChecker::Resume() {
+    state = State::Online;
+    Time::SetFrozen(false);
+    // Popups open and close under the cover, so whether the game is paused is theirs to say. Only its speed comes back.
+    if (currentTimeScale > 0 && Time::Scale() > 0) Time::SetScale(currentTimeScale);
+    popupCover->SetActive(false);
 }

@@ -20,8 +20,7 @@ private:
 
     void CheckInternet();
     void OnRetry();
-    Routine StayFrozen();
-    void Refreeze();
+    void Resume();
 
     Ref<SceneObject> popupCover;
     Ref<SceneObject> popup;

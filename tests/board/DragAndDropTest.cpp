@@ -1,6 +1,7 @@
 #include "BoardTest.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/device/Input.hpp"
 #include "foundation/pools/GameEffectPool.hpp"
 #include "services/analytics/BaseTracking.hpp"
 #include "support/AnalyticsSpy.hpp"
@@ -97,6 +98,31 @@ TEST_F(DragAndDropTest, ATapOnTheTopOfAUnitLeavesItWhereItIs) {
     EXPECT_EQ(TowerManager::GetActiveTowerList().back(), &unit);
 }
 
+TEST_F(DragAndDropTest, TheFirstFingerDragsAndASecondChangesNothing) {
+    const auto touch = [this](int finger, Vec2 point) {
+        InputFeed::MoveFinger(finger, point);
+        RunFor(0.2);
+    };
+    Place("114");
+    const UnitTower* held = &UnitOn(0);
+    touch(7, Slot(0));
+    touch(8, Slot(2));
+    touch(8, ScreensSpy::Trash);
+    InputFeed::LiftFinger(8);
+    touch(7, Slot(4));
+    ASSERT_EQ(TowerManager::GetDragNDropTower(), held);
+    EXPECT_LT(Distance(held->Owner().Position(), TowerManager::SelectInfos()[4].GetPos()), 0.01f);
+
+    // A finger reports its last move and its lift together, and a quick one all of its way.
+    InputFeed::MoveFinger(7, Slot(1));
+    InputFeed::LiftFinger(7);
+    InputFeed::MoveFinger(9, Slot(2));
+    InputFeed::MoveFinger(9, Slot(5));
+    InputFeed::LiftFinger(9);
+    Step(5);
+    EXPECT_EQ(Board(), ".2...4");
+}
+
 TEST_F(DragAndDropTest, APauseOverTheTrashPutsTheUnitBack) {
     Place("1");
     Press(Slot(0));
@@ -138,9 +164,9 @@ TEST_F(DragAndDropTest, AFreeFormPickNeedsClearTerrain) {
     const Vec2 meadow{270, 700};
     MoveTo(meadow);
     RunFor(0.2);
-    EXPECT_TRUE(TowerManager::GetSelectInfo(meadow, -1, 0.5f, true).HasValidPoint());
-    EXPECT_EQ(TowerManager::GetSelectInfo(meadow, -1, 9, true).invalidText, "Invalid build-point!");
-    EXPECT_FALSE(TowerManager::GetSelectInfo({1e6, 1e6}, -1, 0.5f, true).HasWorldPoint());
+    EXPECT_TRUE(TowerManager::GetSelectInfo(meadow, 0.5f, true).HasValidPoint());
+    EXPECT_EQ(TowerManager::GetSelectInfo(meadow, 9, true).invalidText, "Invalid build-point!");
+    EXPECT_FALSE(TowerManager::GetSelectInfo({1e6, 1e6}, 0.5f, true).HasWorldPoint());
 }
 
 TEST_F(AutoMergeTest, PairsMergeInOrderOnGameTimeWhateverTheDragOffset) {

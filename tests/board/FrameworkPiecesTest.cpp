@@ -2,10 +2,14 @@
 #include "board/framework_ui/AudioManager.hpp"
 #include "board/framework_ui/UI.hpp"
 #include "board/framework_ui/demo/Decorations.hpp"
+#include "board/framework_ui/demo/Demo_Menu.hpp"
 #include "board/framework_ui/screens/UIPauseScreen.hpp"
+#include "board/framework_ui/selection/Indicators.hpp"
+#include "engine/animation/ParticleEmitter.hpp"
 #include "engine/audio/SoundClip.hpp"
 #include "engine/audio/SoundSource.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/device/Input.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -71,21 +75,47 @@ TEST_F(FrameworkPiecesTest, TheDemoMenuDescribesItsLevelsAndStaysWhenOneIsMissin
     EXPECT_EQ(TextOf("Menu"), "");
 }
 
+TEST_F(FrameworkPiecesTest, TheRKeyLoadsTheNamedScene) {
+    WriteContent("Scenes/Next.json", R"({"objects": []})");
+    SceneObject::Create("Loader").Add<Example_PerkMenu_LoadScene>().sceneToLoad = "Next";
+    Step(3);
+    EXPECT_NE(Scenes::ActiveName(), "Next");
+    InputFeed::SetKey(Key::R, true);
+    Step(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+}
+
+TEST_F(FrameworkPiecesTest, AMarkersParticlesTakeItsHeadingWhenItAppears) {
+    SceneObject& marker = SceneObject::Create("Marker");
+    const ParticleEmitter& emitter = marker.Add<ParticleEmitter>();
+    marker.Add<SelectIndicator>();
+    marker.SetActive(false);
+    marker.SetRotation(Euler(0, -90, 0));
+    marker.SetActive(true);
+    EXPECT_NEAR(emitter.particles.startRotation.x, 270, 0.01);
+}
+
 TEST_F(FrameworkPiecesTest, DecorationsKeepToTheirRanges) {
     SceneObject& sign = SceneObject::Create("Sign");
     sign.Add<UI_Flashing>().frequency = 2;
     sign.Add<OscillateMove>().axis = Axis::Y;
     sign.Add<OscillateRotate>().axis = Axis::Z;
-    float faintest = 1, highest = 0, widest = 0;
+    SceneObject& coin = SceneObject::Create("Coin");
+    coin.Add<RotateYAxis>().speed = 0.25f;
+    coin.Add<UI_AnimateScale>();
+    float faintest = 1, highest = 0, widest = 0, largest = 0;
     for (int frame = 0; frame < 600; ++frame) {
         Step();
         faintest = std::min(faintest, sign.Get<CanvasGroup>()->alpha);
         highest = std::max(highest, sign.Position().y);
         widest = std::max(widest, Angle(sign.Up(), Direction::Up));
+        largest = std::max(largest, coin.LocalScale().x);
     }
     EXPECT_NEAR(faintest, 0.5, 0.02);
     EXPECT_NEAR(highest, 0.5, 0.01);
     EXPECT_NEAR(widest, 60, 3);
+    EXPECT_NEAR(largest, 1.5, 0.01);
+    EXPECT_NEAR(EulerAngles(coin.Rotation()).y, 87.5, 0.2);
 }
 
 } // namespace

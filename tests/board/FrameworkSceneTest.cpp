@@ -10,6 +10,7 @@
 #include "engine/device/Input.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "level_flow/CameraControl.hpp"
 #include "level_flow/Vorn.hpp"
 #include "level_flow/paths/Path.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
@@ -94,6 +95,15 @@ TEST_F(FrameworkSceneTest, ACustomPerkLayoutHidesAnItemWithoutAPerk) {
     EXPECT_FALSE(Shows("Items/Connector"));
 }
 
+TEST_F(FrameworkSceneTest, InAMenuThePerkScreenStaysOpenAndTimeRuns) {
+    Open([] { UIControl::instance->isGameScene = false; });
+    EXPECT_EQ(TextOf("Count"), "Purchased Perk: 0");
+    TapOn("Purchase");
+    EXPECT_EQ(TextOf("Count"), "Purchased Perk: 1");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Shows("PerkScreen/Close") || Shows("Wave") || Shows("Life"));
+}
+
 TEST_F(FrameworkSceneTest, AnAbilityIsDraggedOntoACreep) {
     Open();
     const UnitCreep& creep = AwaitCreep();
@@ -133,6 +143,44 @@ TEST_F(FrameworkSceneTest, InTouchModeTwoTapsChooseAnAbilityAndAThirdDeploysIt) 
     Tap({270, 600});
     EXPECT_EQ(AbilityManager::GetAbility(Meteor).useCount, 1);
     EXPECT_FALSE(Shows("AbilityBar/Button0/Highlight"));
+}
+
+TEST_F(FrameworkSceneTest, ADeployHitOrMissedEndsTheAimingAndFreesTheCamera) {
+    Open([] { UIControl::instance->targetMode = UIControl::TargetMode::SelectNDeploy; });
+    CameraControl& rig = *CameraControl::instance;
+    rig.scrollSpeed = 1;
+    rig.scrollCursorOnEdge = rig.enablePositionLimit = false;
+    // The second needs a unit for its target.
+    for (const char* button : {"AbilityBar/Button0", "AbilityBar/Button2"}) {
+        SCOPED_TRACE(button);
+        const auto dragPans = [&] {
+            const Vec3 before = rig.Owner().Position();
+            Press({270, 600});
+            MoveTo({280, 600});
+            Release();
+            return rig.Owner().Position() != before;
+        };
+        TapAndWait(button);
+        EXPECT_FALSE(dragPans());
+        EXPECT_FALSE(Shows(std::string(button) + "/Highlight") || Shows("Cancel"));
+        EXPECT_TRUE(dragPans());
+    }
+    EXPECT_EQ(Logged(LogLevel::Info, "target not valid"), 1);
+}
+
+TEST_F(FrameworkSceneTest, ATemplateThatJoinsLaterTakesOverAButtonOrAddsOne) {
+    Open([] {
+        TowerManager::GetInstance()->unavailablePrefabIDList = {Mortar, Crystal};
+        TowerManager::GetInstance()->OnCreated();
+    });
+    TowerManager::AddBuildable(Mortar, Ballista);
+    TowerManager::AddBuildable(Crystal);
+    Step();
+    EXPECT_TRUE(Shows("BuildBar/Button1"));
+    DragFrom("BuildBar/Button0", SlotPoint(1));
+    Release();
+    ASSERT_NE(TowerOn(1), nullptr);
+    EXPECT_EQ(TowerOn(1)->unitName, "Mortar");
 }
 
 TEST_F(FrameworkSceneTest, ATowerIsBuiltByDraggingItsButtonToAnOpenSlot) {
@@ -205,6 +253,26 @@ TEST_F(FrameworkSceneTest, TheUnitPanelAimsUpgradesAndSells) {
     EXPECT_EQ(TowerOn(3), nullptr);
     EXPECT_EQ(TextOf("Figures/Resource/Text"), "95");
     EXPECT_FALSE(Shows("UnitPanel") || Shows("Range"));
+}
+
+TEST_F(FrameworkSceneTest, TheUnitPanelClosesWhenItsTowerIsGone) {
+    Open();
+    UnitTower& tower = Place(Ballista, 3);
+    Select(tower);
+    tower.Destroyed(true, true);
+    RunFor(3);
+    EXPECT_FALSE(Shows("UnitPanel") || Shows("Range"));
+}
+
+TEST_F(FrameworkSceneTest, TheSpawnButtonShowsTheTimeToTheNextWave) {
+    Open();
+    SpawnManager::Instance()->StartSpawnCountDown(2.5f);
+    EXPECT_EQ(TextOf("Spawn/Text"), "Spawn (2.5s)");
+    EXPECT_TRUE(Shows("Timer"));
+    SpawnManager::Instance()->SetTimeToNextWave(-1);
+    Step();
+    EXPECT_EQ(TextOf("Spawn/Text"), "Spawn");
+    EXPECT_FALSE(Shows("Timer"));
 }
 
 TEST_F(FrameworkSceneTest, PausingKeepsTheSpeedAndRestartingThawsTime) {

@@ -126,7 +126,7 @@ TEST_F(BattlefieldTest, EveryScreenShowsAllSlotsAndTheRoadBetweenTheBars) {
         EXPECT_NEAR(onScreen(slots[0].GetPos()).y, onScreen(slots[9].GetPos()).y, 0.5) << "the rows are level";
         for (const SelectInfo& slot : slots) {
             EXPECT_TRUE(shows(slot.GetPos(), 0.5f));
-            EXPECT_EQ(TowerManager::GetSelectInfo(onScreen(slot.GetPos()), -1, 1, true).obj, slot.obj);
+            EXPECT_EQ(TowerManager::GetSelectInfo(onScreen(slot.GetPos()), 1, true).obj, slot.obj);
         }
         const std::vector<Vec3> road = Path::GetAllStartingPath().at(0)->GetAllWaypointList();
         for (const Vec3& point : std::span(road).subspan(1)) {

@@ -8,6 +8,7 @@
 #include "shell/hud/GameUI.hpp"
 #include "shell/new_unit/NewTowerUI.hpp"
 #include "shell/new_unit/NewUnitUI3D.hpp"
+#include "shell/popups/BoostPopup.hpp"
 #include "shell/popups/DefeatUI.hpp"
 #include "shell/popups/SlotUnlockUI.hpp"
 #include "shell/popups/StoreUnitUI.hpp"
@@ -134,6 +135,34 @@ TEST_F(RewardsTest, ASlotWhoseTimeIsUpCannotBePaidForAgainBeforeItsTick) {
     SET_UNLOCKING_SLOT(true);
     Screens().SetTimeToUnlockSlot();
     EXPECT_EQ(SLOT_COUNT(), 12);
+}
+
+TEST_F(RewardsTest, ASlotSoldForAVideoOpensAtOnce) {
+    EnterBattle();
+    SlotUnlockUI::list.front().type = UnlockType::Ads;
+    SlotUnlockUI::slotId = 6;
+    SlotUnlockUI& popup = Open<SlotUnlockUI>(GameState::UnlockSlot);
+    EXPECT_FALSE(popup.unlockGoldButton->Owner().IsActive());
+    TapObject(popup.unlockAdsButton->Owner());
+    WatchVideo();
+    EXPECT_EQ(SLOT_COUNT(), 7);
+    EXPECT_TRUE(TowerManager::SelectInfos()[6].unlocked);
+    EXPECT_EQ(Screens().CurrentState(), GameState::Play);
+}
+
+TEST_F(RewardsTest, OnlyItsTutorialStepTakesABoostsVideoOffTheOffer) {
+    EnterBattle();
+    GameManager::Instance()->dataCreatePlayer.isPassTutorialFrenzy = false;
+    FrenzyUI& popup = Open<FrenzyUI>(GameState::Frenzy);
+    popup.OnShowTutorial();
+    EXPECT_FALSE(popup.watchAdsButton->Owner().IsActive());
+    TapObject(popup.claimFreeButton->Owner());
+    EXPECT_EQ(LEFT_TIME_DOUBLE_DAMAGE(), 30);
+
+    Open<FrenzyUI>(GameState::Frenzy);
+    for (const Ref<Button>& offer : {popup.claimFreeButton, popup.watchAdsButton}) {
+        EXPECT_EQ(UiPointer::PressTarget(UiRect::Of(offer->Owner()).WorldCentre()), &offer->Owner());
+    }
 }
 
 TEST_F(RewardsTest, FreeGoldIsPaidOnTheLastStageToo) {

@@ -1,12 +1,16 @@
+#include "engine/device/Device.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/ui/widgets/Image.hpp"
 #include "engine/ui/widgets/InputField.hpp"
 #include "engine/ui/widgets/ScrollView.hpp"
 #include "engine/ui/widgets/Slider.hpp"
 #include "foundation/events/EventDispatcher.hpp"
+#include "services/InternetChecker.hpp"
 #include "shell/ShellTest.hpp"
 #include "shell/debug/CheatUI.hpp"
 #include "shell/hud/GameUI.hpp"
+#include "shell/new_unit/SpriteAnim.hpp"
 #include "shell/popups/Popup.hpp"
 #include "shell/widgets/ToggleController.hpp"
 #include "units/Unit.hpp"
@@ -40,6 +44,59 @@ TEST_F(ScreensTest, LeavingTheSceneWithAPopupOpenResumesTheGame) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Scenes::FindAll<UIManager>().size(), 1u);
     EXPECT_EQ(Screens().CurrentState(), GameState::Play);
+}
+
+TEST_F(ScreensTest, APausingPopupThatOpensOfflineStillPausesAfterTheRetry) {
+    EnterBattle();
+    const InternetChecker& checker = Instantiate(*Resources::Load<InternetChecker>("Overlays/Offline"));
+    for (const bool behindAnother : {true, false}) {
+        SCOPED_TRACE(behindAnother);
+        Popup* first = behindAnother ? &Open<Popup>(GameState::Setting) : nullptr;
+        Device::OverrideReachability(false);
+        RunFor(1);
+        const double frozenAt = Time::Now();
+        Screens().ChangeStage(GameState::Rate);
+        if (first) first->Hide();
+        Step(2);
+
+        Device::OverrideReachability(true);
+        TapObject(*checker.Owner().FindChild("Cover/Popup/Retry"));
+        RunFor(1);
+        ASSERT_FALSE(checker.IsOpen());
+        EXPECT_EQ(Time::Now(), frozenAt);
+        Scenes::Find<Popup>()->Hide();
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(ScreensTest, APopupThatStopsTimeBeforeTheCoverHasLiftedCanBeClosed) {
+    EnterBattle();
+    LoadScene("GamePlay");
+    Open<Popup>(GameState::Setting);
+    Tap(CentreOf("SettingPopup/Body/Close"));
+    EXPECT_EQ(Screens().CurrentState(), GameState::Play);
+}
+
+TEST_F(ScreensTest, AFlashNeverRepeatsASpriteUnlessItHasOnlyOne) {
+    SpriteAnim& flash = SceneObject::Create("Flash").Add<SpriteAnim>();
+    flash.image = flash.Owner().Add<Image>();
+    Time::SetScale(0);
+    const auto changesInASecond = [&] {
+        flash.PlayAnim();
+        int changes = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Ref<Sprite> before = flash.image->sprite;
+            Step();
+            if (flash.image->sprite != before) ++changes;
+        }
+        return changes;
+    };
+    EXPECT_EQ(changesInASecond(), 0);
+    flash.sprites.emplace_back(Resources::Load<Sprite>("Sprites/UI/Star0"));
+    EXPECT_EQ(changesInASecond(), 0);
+    EXPECT_EQ(flash.image->sprite, flash.sprites.front());
+    flash.sprites.emplace_back(Resources::Load<Sprite>("Sprites/UI/Star1"));
+    EXPECT_GE(changesInASecond(), 15);
 }
 
 TEST_F(ScreensTest, ABoostTicksOnceASecondHoweverOftenItIsRestarted) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "engine/ui/UiRect.hpp"
+#include "foundation/GameUtils.hpp"
 #include "playtest/Playtest.hpp"
 #include "sdk/local/LocalServices.hpp"
 
@@ -31,14 +32,20 @@ Component* ComponentOfType(const TypeInfo& type) {
     return active != all.end() ? *active : all.empty() ? nullptr : all.front();
 }
 
+// A path may leave out the objects between its last name and the rest.
+SceneObject* ObjectAtPath(std::string_view path) {
+    if (SceneObject* active = Scenes::FindObject(path)) return active;
+    if (SceneObject* hidden = Scenes::FindObject(path, Inactive::Include)) return hidden;
+    const std::size_t slash = path.rfind('/');
+    SceneObject* ancestor = slash == std::string_view::npos ? nullptr : ObjectAtPath(path.substr(0, slash));
+    return ancestor ? GameUtils::GetChildByName(*ancestor, path.substr(slash + 1)) : nullptr;
+}
+
 SceneObject* Find(std::string_view name) {
     if (name.starts_with("Ad.") || name.starts_with("Consent.")) return LocalServices::FindButton(name);
     const std::size_t dot = name.find('.');
     const TypeInfo* type = dot == std::string_view::npos ? nullptr : TypeRegistry::Find(name.substr(0, dot));
-    if (!type || !type->follow) {
-        SceneObject* active = Scenes::FindObject(name);
-        return active ? active : Scenes::FindObject(name, Inactive::Include);
-    }
+    if (!type || !type->follow) return ObjectAtPath(name);
     const Component* holder = ComponentOfType(*type);
     Object* target = holder ? type->follow(*holder, name.substr(dot + 1)) : nullptr;
     const auto* component = dynamic_cast<Component*>(target);

@@ -57,7 +57,7 @@ void DragAndDrop::Follow(Vec2 cursor) {
     const Vec2 point = cursor + Offset();
     if (IsCoolingDown() || point == lastDnDCursorPos) return;
     lastDnDCursorPos = point;
-    sInfo = TowerManager::GetSelectInfo(point, dndInstanceID, dndTower->radius, false);
+    sInfo = TowerManager::GetSelectInfo(point, dndTower->radius, false);
     dndTower->Owner().SetPosition(sInfo->GetPos());
 }
 
@@ -68,7 +68,7 @@ void DragAndDrop::Drop(Vec2 cursor) {
     if (WasReleasedOverTrash(unit)) {
         Merging::Trash(unit);
     } else {
-        sInfo = TowerManager::GetSelectInfo(cursor + Offset(), dndInstanceID, unit.radius, true);
+        sInfo = TowerManager::GetSelectInfo(cursor + Offset(), unit.radius, true);
         DropOn(*sInfo, unit, start);
     }
     End();
@@ -99,7 +99,6 @@ void DragAndDrop::Begin(UnitTower& unit, Hand by) {
     if (by == Hand::Player) ShowTrashInPlaceOfBuyButton(true);
     lastDnDCursorPos.reset();
     dndCooldown = Time::RealNow();
-    ++dndInstanceID;
     CameraControl::DisableScrollCursorDrag();
 }
 

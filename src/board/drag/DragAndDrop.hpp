@@ -66,7 +66,6 @@ private:
     Vec2 dndOffset;
     std::optional<Vec2> lastDnDCursorPos;
     std::optional<SelectInfo> sInfo;
-    int dndInstanceID = 0;
     double dndCooldown = -static_cast<double>(Infinity); // real time of the last lift or drop
     std::vector<Ref<SceneObject>> mergeAbleEffs;
 };

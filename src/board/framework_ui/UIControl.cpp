@@ -16,7 +16,7 @@
 namespace {
 
 SelectInfo PickAtPointer() {
-    return TowerManager::GetSelectInfo(Input::PointerPosition(), -1, 1, false);
+    return TowerManager::GetSelectInfo(Input::PointerPosition());
 }
 
 void CloseBuildMenu() {

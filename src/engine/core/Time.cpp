@@ -24,14 +24,14 @@ void Time::PassRealTime(double seconds) {
 
 void Time::BeginFrame(double realSeconds) {
     PassRealTime(realSeconds);
-    const double gameSeconds = std::min(realSeconds, LongestFrame) * clock.scale;
+    const double gameSeconds = std::min(realSeconds, LongestFrame) * Scale();
     clock.now += gameSeconds;
     clock.delta = static_cast<float>(gameSeconds);
     ++clock.frame;
 }
 
 bool Time::BeginFixedStep() {
-    clock.inFixedStep = clock.scale > 0 && clock.fixedNow + FixedStep <= clock.now;
+    clock.inFixedStep = Scale() > 0 && clock.fixedNow + FixedStep <= clock.now;
     if (clock.inFixedStep) clock.fixedNow += FixedStep;
     return clock.inFixedStep;
 }

@@ -22,9 +22,11 @@ public:
     static double UnixSeconds() { return clock.unixAtLaunch + clock.realNow; }
     static std::int64_t Frame() { return clock.frame; }
 
-    static float Scale() { return clock.scale; }
+    static float Scale() { return clock.frozen ? 0 : clock.scale; }
     // Takes effect from the next frame; at 0 no further fixed step runs in this one either.
     static void SetScale(float scale);
+    // While frozen the scale reads 0. The one last set is kept, and counts again afterwards.
+    static void SetFrozen(bool frozen) { clock.frozen = frozen; }
 
     // For the frame loop.
     static void SetCalendar(double unixSeconds);
@@ -45,6 +47,7 @@ private:
         float scale = 1;
         std::int64_t frame = 0;
         bool inFixedStep = false;
+        bool frozen = false;
     };
 
     static inline Clock& clock = ProcessWide<Clock>();

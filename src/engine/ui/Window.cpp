@@ -66,7 +66,8 @@ bool Windows::IsOpen(std::string_view path) {
 void Windows::CloseAll(bool animated) {
     for (const auto& [path, window] : std::exchange(opened, {})) {
         if (!window) continue;
-        window->Owner().GetOrAdd<CanvasGroup>().interactable = false;
+        CanvasGroup& group = window->Owner().GetOrAdd<CanvasGroup>();
+        group.interactable = group.blocksPointer = false;
         if (!animated || !window->Owner().IsActive()) Destroy(window->Owner());
     }
 }

@@ -38,12 +38,6 @@ void PauseAndRequest(GameState state) {
     Request(state);
 }
 
-// A unit in the player's hand is off the board but will want a slot back.
-bool IsBoardFull() {
-    const bool dragging = TowerManager::GetInstance()->StartDragPlatformId() != -1;
-    return std::ssize(TowerManager::GetActiveTowerList()) + (dragging ? 1 : 0) >= SLOT_COUNT();
-}
-
 // Pays what the next stage would. The reward follows from the wave's index alone, so the last stage has one too.
 void GrantFreeGold() {
     Tracking().EventResourceChange("free", "gold", 0, true);
@@ -86,7 +80,7 @@ void GameUI::OnStart() {
 }
 
 void GameUI::OnBuyTower(bool useAds) {
-    if (IsBoardFull()) return Toast("Not enough slot");
+    if (TowerManager::IsFull()) return Toast("Not enough slot");
     const std::int64_t cost = GameUtils::GetBuyTowerCost(HIGHEST_TOWER_LEVEL());
     if (!useAds && CURRENT_GOLD() < cost) return OnBuyTowerAds();
 

@@ -62,26 +62,23 @@ void BoostPopup::OnCreated() {
 void BoostPopup::OnFirstFrame() {
     BindAdvertClose(*closeBgButton, *closeButton);
     Bind(*watchAdsButton, "_WatchAdsButton", [this] { OnWatchAds(); });
-    Bind(*claimFreeButton, "+ClaimFreeButton", [this] {
-        OnFinishVideoAds();
-        OfferFreeClaim(false);
-    });
+    Bind(*claimFreeButton, "+ClaimFreeButton", [this] { OnFinishVideoAds(); });
 }
 
 void BoostPopup::OnShown() {
-    OfferFreeClaim(!(GameManager::Instance()->dataCreatePlayer.*boost.tutorialPassed));
+    claimFreeButton->Owner().SetActive(!(GameManager::Instance()->dataCreatePlayer.*boost.tutorialPassed));
     OnCooldown(boost.secondsLeft());
     (UIManager::Instance()->*boost.onTick).Connect(*this, std::bind_front(&BoostPopup::OnCooldown, this));
 }
 
 void BoostPopup::OnHidden() {
     (UIManager::Instance()->*boost.onTick).Disconnect(*this);
+    watchAdsButton->Owner().SetActive(true);
 }
 
-// The two buttons share one place.
-void BoostPopup::OfferFreeClaim(bool free) {
-    claimFreeButton->Owner().SetActive(free);
-    watchAdsButton->Owner().SetActive(!free);
+void BoostPopup::OnShowTutorial() {
+    watchAdsButton->Owner().SetActive(false);
+    claimFreeButton->Owner().SetActive(true);
 }
 
 void BoostPopup::OnCooldown(int leftTime) {

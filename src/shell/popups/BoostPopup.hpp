@@ -8,16 +8,16 @@ class Label;
 // All that tells one timed boost from the other.
 struct Boost;
 
-// Sells boost time for a video, or gives it away until the boost's tutorial is passed. The screen manager counts it
-// down.
+// Sells boost time for a video, and also gives it away until the boost's tutorial is passed. The screen manager counts
+// it down.
 class BoostPopup : public Popup, public TutorialListener {
 public:
     void OnWatchAds();
     // Adds one portion of time, switches the boost on and closes.
     void OnFinishVideoAds();
     void OnCooldown(int leftTime);
-    // Leaves only the free claim on offer.
-    void OnShowTutorial() override { OfferFreeClaim(true); }
+    // Leaves only the free claim on offer, until the popup closes.
+    void OnShowTutorial() override;
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -36,7 +36,6 @@ protected:
 private:
     void OnShown() override;
     void OnHidden() override;
-    void OfferFreeClaim(bool free);
 
     const Boost& boost;
 

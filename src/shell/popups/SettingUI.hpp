@@ -23,9 +23,12 @@ public:
     Ref<Button> closeButton;
     Ref<Button> StoreButton;
     Ref<Button> RateButton;
+    // Its own label says how to play, so a tap has nothing more to show.
+    Ref<Button> ShowTutButton;
 
 private:
     void OnShown() override;
 
-    FIELDS(SettingUI, Popup, musicToggle, soundToggle, versionText, closeBg, closeButton, StoreButton, RateButton)
+    FIELDS(SettingUI, Popup, musicToggle, soundToggle, versionText, closeBg, closeButton, StoreButton, RateButton,
+           ShowTutButton)
 };

@@ -4,13 +4,9 @@
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "foundation/startup/AdjustCamera.hpp"
-#include "player_state/GameManager.hpp"
-#include "services/Segments.hpp"
-#include "services/ads/AdvertisementManager.hpp"
+#include "level_flow/BannerRoom.hpp"
 
 namespace {
-constexpr float ShiftDensityUnits = 50;
-constexpr float BannerHeight = 150; // canvas units
 constexpr int BottomLeft = 0;
 constexpr int TopLeft = 1;
 
@@ -40,10 +36,6 @@ constexpr std::pair<Display, float> BottomBarPlaces[] = {
     {Tall(2532), -1183.615f}, {Tall(2688), -1195.696f}, {Tall(2778), -1196.318f}, {Tall(), -1122.696f},
     {Phone1334, -886.48f},    {Phone1136, -856.5f},
 };
-
-bool IsBannerAtTop() {
-    return GameManager::Instance()->dataCreatePlayer.testSegment == Segment1331::Id;
-}
 
 // In canvas units, from a height on the screen in pixels up to that corner of the rectangle.
 float CornerAbove(float screenY, const UiRect& rect, int corner) {
@@ -76,14 +68,14 @@ void ScreenFit::PlaceOnSmallPhones(SceneObject& holder, float yAt1334, float yAt
 }
 
 void ScreenFit::ShiftForSegment(SceneObject& object) {
-    if (IsBannerAtTop()) Raise(UiRect::Of(object), -ShiftDensityUnits * Screen::Dpi() / 160);
+    Raise(UiRect::Of(object), -BannerRoom::Shift());
 }
 
 void ScreenFit::HangFromBanner(UiRect& rect) {
-    if (IsBannerAtTop()) Raise(rect, -BannerHeight - CornerAbove(Screen::Size().y, rect, TopLeft));
+    if (BannerRoom::IsTakenAtTop()) Raise(rect, -BannerRoom::Height - CornerAbove(Screen::Size().y, rect, TopLeft));
 }
 
 void ScreenFit::KeepAboveBanner(UiRect& rect) {
-    const bool bannerBelow = !IsBannerAtTop() || AdvertisementManager::Instance()->UsesPlainBanner();
-    Raise(rect, std::max((bannerBelow ? BannerHeight : 0) - CornerAbove(0, rect, BottomLeft), 0.f));
+    const float clearance = BannerRoom::IsTakenAtBottom() ? BannerRoom::Height : 0;
+    Raise(rect, std::max(clearance - CornerAbove(0, rect, BottomLeft), 0.f));
 }

@@ -13,13 +13,15 @@ void UIScreen::OnCreated() {
 }
 
 void UIScreen::ShowScreen(bool instant, float duration) {
-    shown = canvasGroup->interactable = canvasGroup->blocksPointer = true;
+    shown = true;
+    canvasGroup->interactable = canvasGroup->blocksPointer = true;
     Vorn::UI::FadeIn(*canvasGroup, instant ? 0 : duration, &Owner());
 }
 
 void UIScreen::HideScreen(bool instant, float duration) {
     if (!shown && !instant) return;
-    shown = canvasGroup->blocksPointer = false;
+    shown = false;
+    canvasGroup->blocksPointer = false;
     Vorn::UI::FadeOut(*canvasGroup, instant ? 0 : duration, &Owner());
 }
 

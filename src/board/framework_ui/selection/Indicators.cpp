@@ -48,7 +48,7 @@ void RangeIndicator::CreatePoints() {
         fov = targeting.targetingFov;
         angle = EulerAngles(activeUnit->Owner().Rotation() * Euler(0, targeting.targetingDir, 0)).y - fov / 2;
     }
-    const float segments = std::ceil(fov * static_cast<float>(maxSegmentCount) / 360);
+    const auto segments = static_cast<int>(std::ceil(fov * static_cast<float>(maxSegmentCount) / 360));
     const float radius = activeUnit->GetAttackRange();
 
     LineRenderer& line = *Owner().Get<LineRenderer>();
@@ -58,8 +58,8 @@ void RangeIndicator::CreatePoints() {
     const Vec3 centre = activeUnit->GetPos();
     Owner().SetPosition(centre);
     line.points.clear();
-    for (float i = 0; i <= segments; ++i) {
-        const float heading = (angle + i * fov / segments) * DegToRad;
+    for (int i = 0; i <= segments; ++i) {
+        const float heading = (angle + static_cast<float>(i) * fov / static_cast<float>(segments)) * DegToRad;
         line.points.push_back(centre + middle * Vec3(std::sin(heading), 0, std::cos(heading)));
     }
 }

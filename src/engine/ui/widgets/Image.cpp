@@ -40,7 +40,8 @@ void AddSector(DrawList& list, const Rect& rect, const Sprite* sprite, Color col
         return vertex(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     const float end = std::abs(turns) * 8;
-    for (float from = 0; from < end; ++from) {
+    for (int eighth = 0; static_cast<float>(eighth) < end; ++eighth) {
+        const auto from = static_cast<float>(eighth);
         list.AddTriangles(std::array{vertex(Vec2(0.5f)), onEdge(from), onEdge(std::min(from + 1, end))}, sprite);
     }
 }
