@@ -11,9 +11,7 @@ void FightCrowd(benchmark::State& state) {
 
     for (auto _ : state) engine.Step();
 
-    const double hp = Crowd::TotalHP();
-    for (int frame = 0; frame < 60; ++frame) engine.Step();
-    if (!Crowd::IsStillFought(count, hp) || Logger::ErrorCount() > 0) Fail(state, "the battle is not being fought");
+    if (!Crowd::IsStillFought(engine, count) || Logger::ErrorCount() > 0) Fail(state, "the battle is not being fought");
 }
 } // namespace
 

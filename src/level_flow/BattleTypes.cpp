@@ -9,12 +9,7 @@
 #include "level_flow/CameraControl.hpp"
 #include "level_flow/FieldFraming.hpp"
 #include "level_flow/GameControl.hpp"
-#include "level_flow/databases/Ability_DB.hpp"
-#include "level_flow/databases/DamageTable_DB.hpp"
-#include "level_flow/databases/Effect_DB.hpp"
-#include "level_flow/databases/Perk_DB.hpp"
-#include "level_flow/databases/Rsc_DB.hpp"
-#include "level_flow/databases/UnitDatabases.hpp"
+#include "level_flow/databases/OldDatabases.hpp"
 #include "level_flow/paths/Path.hpp"
 #include "level_flow/paths/PathIndicator.hpp"
 #include "level_flow/routing/AStar.hpp"
@@ -31,6 +26,7 @@ void RegisterBattleTypes() {
     RegisterTypes<GameControl, CameraControl, FieldFraming, AbilityManager, SpawnManager, Path, PathIndicator,
                   BuildPlatform, AStar>();
     RegisterTypes<Tower_DB, Creep_DB, Ability_DB, Perk_DB, Effect_DB, Rsc_DB, DamageTable_DB>();
+    RegisterTypes<TowerDB, CreepDB, AbilityDB, PerkDB, EffectDB, RscDB, DamageTableDB>();
     RegisterUnitsTypes();
     RegisterBoardTypes();
 }

@@ -37,11 +37,10 @@ void Unit::Validate() const {
     if (level < 0 || level >= std::max<std::ptrdiff_t>(std::ssize(statsList), 1)) {
         throw ContentError(fmt::format("statsList has no level {}", level));
     }
-    if (IsTurret() &&
-        (weapon.shootObjects.empty() || std::ranges::count(weapon.shootObjects, nullptr, &Ref<ShootObject>::Get))) {
+    if (IsTurret() && !weapon.HasEveryShot()) {
         throw ContentError("a turret needs a shot in every entry of weapon.shootObjects, and at least one");
     }
-    for (const Stats& stats : statsList) stats.ValidateEffectIDs();
+    for (std::size_t i = 0; i < statsList.size(); ++i) statsList[i].ValidateEffectIDs(fmt::format("statsList[{}]", i));
 }
 
 void Unit::InitAnimation() {
@@ -57,10 +56,10 @@ UIHealthBar* Unit::GetHealthBar() {
 void Unit::OnFixedStep() {
     if (IsPreview() || !GameControl::HasGameStarted() || GameControl::IsGamePaused()) return;
     if (!effects.IsEmpty()) effects.IterateEffect(*this);
-    if (InConstruction() || IsGone()) return;
+    if (InConstruction() || IsDestroyed()) return;
 
     StepShieldAndHealth();
-    if (IsStunned() || IsGone()) return;
+    if (IsStunned() || IsDestroyed()) return;
 
     CountCooldownsDown();
     if (!IsTurret()) return;

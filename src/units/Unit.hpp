@@ -47,6 +47,7 @@ public:
     virtual float GetPathDist() const { return 0; }
     virtual int GetWPIdx() const { return 0; }
     virtual int GetSubWPIdx() const { return 0; }
+    virtual float GetDistToNextWP() const { return 0; }
     virtual float GetDistToTargetPos() const { return 0; }
     // A creep that stops to attack rests after a few attacks.
     virtual bool CreepIsOnAttackCD() const { return false; }

@@ -47,12 +47,13 @@ void Unit::Attack() {
 }
 
 Routine Unit::Shoot(AttackInfo aInfo) {
+    const Ref<Unit> target = aInfo.tgtUnit;
+    Vec3 lastPoint = target->GetTargetPoint();
     if (const float windUp = AnimPlayAttack(); windUp > 0) co_await Seconds(windUp);
 
-    const Ref<Unit> target = aInfo.tgtUnit;
     for (int fire = 0; fire < weapon.numOfFireInOneShoot; ++fire) {
         if (fire > 0) co_await Seconds(weapon.shootPointSpacing);
-        if (!target) break;
+        if (target) lastPoint = target->GetTargetPoint();
 
         const auto turn = static_cast<std::size_t>(fire);
         SceneObject& point = *weapon.shootPoint[turn % weapon.shootPoint.size()];
@@ -61,8 +62,10 @@ Routine Unit::Shoot(AttackInfo aInfo) {
         aimCD = shot.aimCooldown;
         if (fire == weapon.CarryingFire()) {
             shot.InitShoot(aInfo, point);
-        } else {
+        } else if (target) {
             shot.InitShoot(*target, point);
+        } else {
+            shot.InitShoot(lastPoint, point);
         }
     }
 }

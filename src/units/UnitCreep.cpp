@@ -50,6 +50,11 @@ Routine UnitCreep::AimEveryFrame() {
     }
 }
 
+// One that has reached the end goes on supporting until it is put away.
+void UnitCreep::OnDisabled() {
+    if (leftPlay) SupportLinks::Sever(*this);
+}
+
 void UnitCreep::OnDestroyed() {
     walker.Leave(*this);
     SupportLinks::Sever(*this);
@@ -128,6 +133,8 @@ void UnitCreep::Destroyed(bool spawnEffDestroyed, bool /*destroyedByAttack*/) {
     hp = 0;
     if (spawnEffDestroyed) effectDestroyed.Spawn(GetPos());
     SpawnSubCreeps(spawnOnDestroyed, sodCount, sodOverride);
+    targeting.ClearTarget();
+    SupportLinks::Sever(*this);
     LeavePlay();
     PayKillReward();
 
@@ -141,8 +148,6 @@ void UnitCreep::Destroyed(bool spawnEffDestroyed, bool /*destroyedByAttack*/) {
 void UnitCreep::LeavePlay() {
     leftPlay = true;
     walker.Leave(*this);
-    targeting.ClearTarget();
-    SupportLinks::Sever(*this);
     ClearAllEffect();
 }
 

@@ -52,6 +52,8 @@ public:
     float GetPathDist() const override;
     int GetWPIdx() const override { return walker.Place().wpIdx; }
     int GetSubWPIdx() const override { return walker.Place().subWpIdx; }
+    // To the point walked to: on the centre line, and in the creep's lane.
+    float GetDistToNextWP() const override { return Distance(GetPos(), walker.CurrentPoint()); }
     float GetDistToTargetPos() const override { return Distance(GetPos(), GetTargetPos()); }
     Vec3 GetTargetPos() const { return walker.TargetPos(); }
     Vec3 GetLastTargetPos() const { return walker.LastTargetPos(); }
@@ -70,6 +72,7 @@ public:
     void OnCreated() override;
     void OnEnabled() override;
     void OnFixedStep() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
     void Validate() const override;
 

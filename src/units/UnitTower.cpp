@@ -52,7 +52,9 @@ Routine UnitTower::InitNextFrame() {
 }
 
 void UnitTower::Init() {
-    if (!isPreview) instanceID < 0 ? TowerManager::PreBuildTower(*this) : Build();
+    const bool placedByHand = instanceID < 0;
+    if (!isPreview && placedByHand) TowerManager::PreBuildTower(*this);
+    if (!isPreview && !placedByHand) Build();
     if (isResource) cooldownRsc = Resolve(StatId::CD_Rsc);
     hp = GetFullHP();
     sh = GetFullSH();

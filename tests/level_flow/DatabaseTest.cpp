@@ -21,7 +21,7 @@ TEST_F(DatabaseTest, LookupsAnswerTheFirstMatchOrNothing) {
     EXPECT_EQ(Effect_DB::GetPrefabIndex(Effect_DB::GetPrefab(5)), -1);
     EXPECT_THAT(Effect_DB::Labels(), ElementsAre("0 - Burn", "1 - Chill", "2 - Item"));
 
-    WriteContent("DB/EffectDB_Obsolete.json", R"({ "type": "Effect_DB", "effectList": [{ "prefabID": 1 }] })");
+    WriteContent("DB/EffectDB_Obsolete.json", R"({ "type": "EffectDB", "effectList": [{ "prefabID": 1 }] })");
     Effect_DB::CopyFromOldDB();
     EXPECT_THAT(Effect_DB::GetPrefabIDList(), ElementsAre(1));
     EXPECT_TRUE(Effect_DB::UpdatedToPost_2018_3());

@@ -78,6 +78,7 @@ TEST_F(BattlefieldTest, TheKeepIsWreckedOnDefeatAndWholeOnReplay) {
     EXPECT_TRUE(finished);
 
     SceneObject& explosion = control.explosionPoint->Child(0);
+    EXPECT_LT(Angle(explosion.Rotation(), control.explosionPoint->Rotation()), 0.1f);
     GameControl::StartGame();
     EXPECT_EQ(control.baseMap->blendWeight, 0);
     // Once it is back in the pool, another start must not take it from its next user.

@@ -1,4 +1,6 @@
+#include "engine/render/LineRenderer.hpp"
 #include "level_flow/LevelFlowTest.hpp"
+#include "level_flow/Vorn.hpp"
 
 using testing::ElementsAre;
 
@@ -45,6 +47,37 @@ TEST_F(PathTest, TheShortestOpenRouteIsTaken) {
     EXPECT_EQ(start.GetNextShortestPathFlying(), &Named<Path>("P"));
     EXPECT_FALSE(start.hasValidDestination);
     EXPECT_EQ(start.GetDistanceToEnd(), Infinity);
+
+    Named<Path>("P").RemoveBlockSec(1);
+    Path::UpdateDistToEndOnAllPath();
+    EXPECT_EQ(start.GetDistanceToEnd(), 10) << "one pass is enough, though P comes later in the scene";
+}
+
+TEST_F(PathTest, APathFollowsAWaypointThatMoves) {
+    LoadBattle({PathThrough("Road", {{0, 0}, {2, 0}})});
+    Path& road = Named<Path>("Road");
+    road.waypointTList[1]->SetPosition({0, 0, 5});
+    road.UpdateDistance();
+    EXPECT_THAT(road.GetWP(1), ElementsAre(IsAt(0, 5)));
+    EXPECT_EQ(road.GetDistance(), 5);
+}
+
+TEST_F(PathTest, TheIndicatorFollowsTheShortestBranchAndClosesALoop) {
+    LoadBattle(
+        {PathThrough("S", {{0, 0}, {1, 0}}, R"("nextPath": ["#Far", "#Ring"])"), PathThrough("Far", {{1, 1}, {1, 9}}),
+         PathThrough("Ring", {{2, 0}, {3, 0}}, R"("loop": true)"),
+         R"({ "name": "Line", "components": { "LineRenderer": {}, "PathIndicator": { "path": "#S", "rend": "#" } } })"});
+    const auto redrawn = [&] {
+        Vorn::OnNewTower(nullptr);
+        Step(3);
+        return Named<LineRenderer>("Line").points;
+    };
+    EXPECT_THAT(redrawn(), ElementsAre(IsAt(0, 0), IsAt(1, 0), IsAt(2, 0), IsAt(3, 0), IsAt(2, 0)));
+    Named<Path>("Ring").warpToStart = true;
+    EXPECT_THAT(redrawn(), ElementsAre(IsAt(0, 0), IsAt(1, 0), IsAt(2, 0), IsAt(3, 0)));
+    Named<Path>("Ring").AddBlockSec(1);
+    Path::UpdateDistToEndOnAllPath();
+    EXPECT_THAT(redrawn(), ElementsAre(IsAt(0, 0), IsAt(1, 0), IsAt(1, 1), IsAt(1, 9)));
 }
 
 TEST_F(PathTest, ACycleIsAContentErrorThatNamesItsPaths) {

@@ -205,17 +205,30 @@ TEST_F(StageTest, TheRangeQueryKeepsSpawningOrderThroughRemovals) {
     EXPECT_THAT(idsWithin(3.75f, TargetGroup::All), ElementsAre(1, 3));
 }
 
-TEST_F(StageTest, AnOlderWaveSpawnsTheVeryTemplateThatItNames) {
-    LoadBattle({PathThrough("Road", {{0, 0}, {5, 0}})},
-               R"("newWaveList": [{}], "waveList": [{ "waveIdx": 0, "subWaveList": [{ "prefab": "C" }] }])");
-    SpawnManager::Instance()->SpawnWave(SpawnManager::Instance()->waveList.front());
+TEST_F(StageTest, AnOlderWaveSpawnsTheVeryTemplateThatItNamesAndLeavesTheStageAsItWas) {
+    LoadBattle({PathThrough("Road", {{0, 0}, {5, 0}})}, R"("newWaveList": [{ "subWaveList": [{ "spawnCount": 7 }] }],
+        "waveList": [{ "waveIdx": 0, "subWaveList": [{ "prefab": "C" }, { "prefab": "B" }] }])");
+    SpawnManager& spawner = *SpawnManager::Instance();
+    spawner.SpawnWave(spawner.waveList.front());
     Step(2);
     EXPECT_EQ(Creep(0).Owner().Name(), "C");
+    ASSERT_TRUE(KillUntilPopup());
+    EXPECT_THAT(screens.requested, ElementsAre(GameState::Win));
+    EXPECT_EQ(spawner.FindWave(0)->TotalCreepsInWave(), 7);
 }
 
-TEST_F(StageTest, AnUnknownCreepIsAContentErrorThatNamesItsPlace) {
-    EXPECT_THAT([&] { LoadBattle({}, R"("newWaveList": [{}, { "subWaveList": [{}, { "prefabId": 42 }] }])"); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr("newWaveList[1].subWaveList[1]")));
+TEST_F(StageTest, AWaveThatCannotRunIsAContentErrorThatNamesItsPlace) {
+    WriteCreep("Stranger", R"("prefabID": 42)");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("newWaveList": [{}, { "subWaveList": [{}, { "prefabId": 42 }] }])", "newWaveList[1].subWaveList[1]"},
+        {R"("newWaveList": [{ "subWaveList": [{ "overrideRscGain": true }] }])", "[0]: the kill reward is empty"},
+        {R"("waveList": [{ "subWaveList": [{ "overrideRscGain": true }] }])", "waveList[0].subWaveList[0]"},
+        {R"("generator": { "genItemList": [{ "prefab": "Stranger" }] })", "generator.genItemList[0]"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { LoadBattle({}, fault.first); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
+    }
 }
 
 } // namespace

@@ -150,7 +150,6 @@ TEST_F(BattleTest, OneSeedGivesTheSameBattleWithAnyNumberOfWorkers) {
 
 TEST_F(BattleTest, AFrameWithoutAShotOrAHitAllocatesNothing) {
     Crowd::Start(*engine, 100);
-    const double hp = Crowd::TotalHP();
     int quietFrames = 0;
     for (int frame = 0; frame < 1200; ++frame) {
         const auto before = std::pair(ShotsInFlight(), Crowd::TotalHP());
@@ -161,6 +160,6 @@ TEST_F(BattleTest, AFrameWithoutAShotOrAHitAllocatesNothing) {
         ASSERT_EQ(allocations, allocationsBefore) << "in frame " << frame;
     }
     EXPECT_GT(quietFrames, 300);
-    EXPECT_TRUE(Crowd::IsStillFought(100, hp));
+    EXPECT_TRUE(Crowd::IsStillFought(*engine, 100));
 }
 } // namespace

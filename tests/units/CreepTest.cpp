@@ -1,4 +1,5 @@
 #include "board/TowerManager.hpp"
+#include "engine/scene/Resources.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "level_flow/GameControl.hpp"
 #include "level_flow/paths/Path.hpp"
@@ -9,6 +10,7 @@
 #include "units/combat/AttackInfo.hpp"
 #include "units/resources/RscManager.hpp"
 #include "units/widgets/CreepSpriteAnimation.hpp"
+#include "units/widgets/UIHealthBar.hpp"
 
 using testing::ElementsAre;
 
@@ -134,6 +136,50 @@ TEST_F(CreepTest, WalksBackAndWaitsWhileTheWayIsShut) {
     EXPECT_EQ(Logger::WarningCount(), 0);
 }
 
+TEST_F(CreepTest, NeverWalksThroughATowerOnItsWayBackOrOnwardsAgain) {
+    OpenCrossing();
+    Block({5, 0, 0});
+    Block({5, 0, -1});
+    const auto creep = Creep(R"("speed": 1)");
+    ASSERT_TRUE(RunUntil([&] { return creep->GetPos().x > 5.4f; }, 9));
+    const auto plug = Block({6, 0, 0});
+    RunFor(0.1);
+    ASSERT_TRUE(creep->IsReversing());
+
+    // A change of routes while it walks back, then the way opens while it is still on the platform.
+    creep->ForceAltPath();
+    EXPECT_LT(NearestApproach(creep, {4, 0, 1}, 1.8), 0.06f);
+    plug->Destroyed();
+    EXPECT_GT(NearestApproach(creep, {5, 0, 0}), 0.9f);
+    EXPECT_EQ(GameControl::GetLife(), 9);
+}
+
+TEST_F(CreepTest, AShutWayTurnsNoFlierAndNobodyTwice) {
+    OpenCrossing(R"("flyingBypass": true)");
+    const auto spare = Block({6, 0, 1});
+    const auto walker = Creep(R"("speed": 1)"), flier = Creep(R"("speed": 1)", R"("flying": true)");
+    ASSERT_TRUE(RunUntil([&] { return walker->GetPos().x > 3.5f; }, 4));
+    for (const float z : {1, -1, 0}) Block({5, 0, z});
+    Step(3);
+    EXPECT_FALSE(flier->IsReversing());
+    ASSERT_EQ(walker->GetWPIdx(), 1);
+    spare->Destroyed();
+    Step(3);
+    EXPECT_EQ(walker->GetWPIdx(), 1);
+}
+
+TEST_F(CreepTest, ASectionThatIsMissingOrShutHasNoPoint) {
+    Open(fmt::format(R"({}, {{ "name": "A" }}, {{ "name": "C", "position": [10, 0, 0] }},
+        {{ "name": "Yard", "position": [5, 0, 0], "components": {{ "BuildPlatform": {{}} }} }},
+        {{ "name": "Over", "components": {{ "Path": {{ "waypointTList": ["#A", "#Yard", "#C"], "dynamicOffset": 0.2 }} }} }})",
+                     PathThrough("Road", {{-1, 0}}, R"("nextPath": ["#Over"], "dynamicOffset": 0.2)")));
+    Block({5, 0, 0});
+    Step(2);
+    ASSERT_THAT(Scenes::FindObject("Over")->Get<Path>()->GetWP(1), ElementsAre());
+    EXPECT_LT(NearestApproach(Creep(), {10, 0, 0}), 0.3f);
+    EXPECT_EQ(Logger::WarningCount(), 0);
+}
+
 TEST_F(CreepTest, StopsToShootThenRestsAndWalksOn) {
     Open();
     const auto tower = Tower({3, 0, 1}, R"("hp": 100)", R"("isTurret": false)");
@@ -168,6 +214,21 @@ TEST_F(CreepTest, PulsesOnTowersAndBuffsItsNeighbours) {
     EXPECT_THAT(effects(), ElementsAre(0, 0));
 }
 
+TEST_F(CreepTest, AtTheGateItGoesOnWithItsFunctionsUntilItIsPutAway) {
+    Open();
+    const auto tower = Tower({10, 0, 1}, R"("hp": 100)", R"("isTurret": false)");
+    const auto neighbour = Dummy({10, 0, -1});
+    const auto creep = Creep(R"("speed": 20, "effectOnHitIDList_Support": [3])", R"("isAOE": true, "isSupport": true)");
+    ASSERT_TRUE(RunUntil([&] { return !creep->GetPath(); }, 0.9));
+    creep->Owner().SetActive(true); // as during an animation at the gate
+    RunFor(0.7);
+    EXPECT_LT(tower->hp, 100);
+    EXPECT_FALSE(neighbour->effects.IsEmpty());
+    creep->Owner().SetActive(false);
+    Step(2);
+    EXPECT_TRUE(neighbour->effects.IsEmpty());
+}
+
 TEST_F(CreepTest, SpawnsChildrenThatGoOnFromItsPlace) {
     Open();
     WriteContent("Arena/Child.json", R"({ "components": { "UnitCreep": { "statsList": [{ "hp": 3 }] } } })");
@@ -185,6 +246,31 @@ TEST_F(CreepTest, SpawnsChildrenThatGoOnFromItsPlace) {
     EXPECT_THAT(children[1]->rscGainOnDestroyed, ElementsAre(2));
     EXPECT_THAT(children[1]->GetPos(), IsNear(grave, 0.5f));
     EXPECT_TRUE(RunUntil([] { return GameControl::GetLife() == 7; }, 8));
+}
+
+TEST_F(CreepTest, AChildFromThePoolKeepsNothingOfItsLastLife) {
+    Open();
+    const auto childrenOf = [this](std::string_view shares) {
+        Creep(R"("hp": 400, "sh": 8)", fmt::format(R"("rscGainOnDestroyed": [50], "spawnOnDestroyed": "Creeps/Common0",
+            "sodCount": 2, "sodOverride": {{ {} }})",
+                                                   shares))
+            ->Destroyed();
+        return SpawnManager::GetCreepList();
+    };
+    const std::vector<Ref<UnitCreep>> first = childrenOf("");
+    for (const Ref<UnitCreep>& child : first) {
+        child->ApplyAttack(AttackInfo(20));
+        child->Destroyed(); // with its bar showing
+    }
+    RunFor(2);
+
+    const UnitCreep& original = *Resources::Load<UnitCreep>("Creeps/Common0");
+    UnitCreep& child = *childrenOf(R"("mulHP": -1, "mulSH": -1, "mulSpd": -1, "mulRsc": -1)").at(0);
+    ASSERT_EQ(first[0], &child);
+    EXPECT_THAT((std::array{child.hp, child.sh, child.GetSpeed()}),
+                ElementsAre(original.GetFullHP(), 0, original.GetSpeed()));
+    EXPECT_EQ(child.rscGainOnDestroyed, original.rscGainOnDestroyed);
+    EXPECT_FALSE(child.GetHealthBar()->hpBarObj->IsActive());
 }
 
 TEST_F(CreepTest, FlatCreepsShowTheSpritesOfTheirDirection) {

@@ -13,6 +13,8 @@
 
 namespace {
 constexpr float CreepHP = 1e7f;
+constexpr float ShotsPerSecond = 2;
+constexpr int TowerCount = 12;
 constexpr int WarmUpFrames = 600; // until the pools have stopped growing
 
 void AddCreep(Path& ring, int side, float share) {
@@ -37,15 +39,22 @@ void Crowd::Start(Engine& engine, int creepCount) {
     }
     for (const SelectInfo& slot : TowerManager::SelectInfos()) {
         UnitTower& tower = TowerManager::BuildTower(*Tower_DB::GetPrefab(0), *slot.platform, slot.nodeID);
-        tower.statsList.front().cooldown = 0.5f;
+        Stats& stats = tower.statsList.front();
+        stats.cooldown = 1 / ShotsPerSecond;
+        stats.damageMin = stats.damageMax = 1; // so that the lost hit points count the hits
+        tower.targeting.resetTargetOnAttack = true;
     }
     GameControl::StartGame();
     for (int frame = 0; frame < WarmUpFrames; ++frame) engine.Step();
 }
 
-bool Crowd::IsStillFought(int creepCount, double hpBefore) {
+bool Crowd::IsStillFought(Engine& engine, int creepCount) {
+    constexpr int seconds = 5;
+    const double hpBefore = TotalHP();
+    for (int frame = 0; frame < seconds * 60; ++frame) engine.Step();
+    const double hitsPerTower = (hpBefore - TotalHP()) / TowerCount;
     return GameControl::IsGamePlaying() && std::ssize(SpawnManager::GetCreepList()) == creepCount &&
-           TotalHP() < hpBefore;
+           std::abs(hitsPerTower - ShotsPerSecond * seconds) <= 1;
 }
 
 double Crowd::TotalHP() {

@@ -7,7 +7,7 @@ class Engine;
 namespace Crowd {
 // Loads the scene into a fresh engine and runs it until the towers are firing.
 void Start(Engine& engine, int creepCount);
-// Every creep is still there, and the towers have gone on hurting them since `hpBefore` was taken.
-bool IsStillFought(int creepCount, double hpBefore);
+// Runs on for a few seconds: every creep is still there, and the towers hit as often as they should.
+bool IsStillFought(Engine& engine, int creepCount);
 double TotalHP();
 } // namespace Crowd

@@ -146,6 +146,10 @@ TEST_F(DamageTest, DataThatCannotWorkFailsTheLoad) {
         {R"({ "components": { "UnitCreep": { "level": 1 } } })", "no level 1"},
         {R"({ "components": { "UnitTower": { "isTurret": false } }, "children": [{ "name": "StarGroup" }] })",
          "starSprites"},
+        {R"({ "type": "Ability_DB", "abilityList": [{ "name": "Hex", "stats": { "effectOnHitIDList": [99] } }] })",
+         "Hex"},
+        {R"({ "type": "Perk_DB", "perkList": [{ "name": "Hex", "effect": { "stats": { "effectOnHitIDList": [99] } } }] })",
+         "Hex"},
     };
     int count = 0;
     for (const auto& [text, fault] : cases) {

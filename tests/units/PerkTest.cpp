@@ -70,7 +70,10 @@ TEST_F(PerkTest, ConditionsAndPriceGuardAPurchase) {
         R"({ "prefabID": 7, "name": "Seven", "cost": 8, "type": "GainLife", "gain": 2.9 }, { "prefabID": 9, "name": "Nine", "cost": 8 },
         { "prefabID": 1, "prereq": [7, 9], "minPerkCount": 3, "minWave": 4, "minLevel": 2 })");
     Perk& last = *PerkManager::GetPerk(1);
-    const auto reason = [&] { return last.UpdateStatus(), last.GetDespUnavailable(); };
+    const auto reason = [&] {
+        last.UpdateStatus();
+        return last.GetDespUnavailable();
+    };
     std::string message;
     Vorn::onPopupMessageE.Connect([&](const std::string& text) { message = text; });
 
@@ -128,6 +131,42 @@ TEST_F(PerkTest, PointsPerksAndMarkedResourcesCarryOver) {
     EXPECT_EQ(PerkManager::GetMulUnit(StatId::HP, 0), 2);
 }
 
+TEST_F(PerkTest, APricePerkChangesNothingUntilItHasFactorsOrOnceItIsGone) {
+    OpenWith(R"({ "prefabID": 1, "type": "ModifyPerkCost", "perkPIDList": [2] },
+        { "prefabID": 2, "cost": 5, "costRsc": [30] })");
+    const auto expectPrice = [](int points, float amount) {
+        EXPECT_EQ(PerkManager::GetPerk(2)->GetPurchaseCost(), points);
+        EXPECT_THAT(PerkManager::GetPerk(2)->GetPurchaseCostRsc(), ElementsAre(amount));
+    };
+    PerkManager::PurchasePerk(0);
+    expectPrice(5, 30);
+    PerkManager::GetPerk(1)->GetCostMul = [](int) { return 0.5f; };
+    PerkManager::GetPerk(1)->GetCost = [](int) { return Amounts{0.5f}; };
+    expectPrice(2, 15);
+
+    WriteContent("Scenes/Later.json", R"({ "objects": [{ "name": "Managers", "components": {
+        "RscManager": {}, "PerkManager": { "unavailablePrefabIDList": [1] } } }] })");
+    LoadScene("Later");
+    expectPrice(5, 30);
+}
+
+TEST_F(PerkTest, APerkBoughtInAMenuTakesEffectInTheNextBattle) {
+    WriteContent("DB/PerkDB.json", R"({ "type": "Perk_DB", "perkList": [
+        { "prefabID": 1, "cost": 4, "type": "LifeGainWaveCleared", "gain": 2.5 }] })");
+    for (const auto& [name, inGame] : {std::pair("Menu", false), std::pair("Field", true)}) {
+        WriteContent(fmt::format("Scenes/{}.json", name),
+                     fmt::format(R"({{ "objects": [{{ "name": "Managers", "components": {{
+            "RscManager": {{}}, "PerkManager": {{ "carryOver": true, "rsc": 9, "inGameScene": {} }} }} }}] }})",
+                                 inGame));
+    }
+    LoadScene("Menu");
+    BuyAll();
+    EXPECT_EQ(PerkManager::GetLifeGainOnWaveCleared(3), 3);
+    LoadScene("Field");
+    EXPECT_EQ(PerkManager::GetLifeGainOnWaveCleared(3), 8);
+    EXPECT_EQ(PerkManager::GetRsc(), 5);
+}
+
 TEST_F(PerkTest, ResourcesAreWholeAndNeverOverdrawn) {
     RscManager::GainRsc(Amounts{1});
     EXPECT_FALSE(RscManager::SpendRsc(Amounts{})) << "there is no manager yet";
@@ -148,5 +187,7 @@ TEST_F(PerkTest, ResourcesAreWholeAndNeverOverdrawn) {
     RscManager::ModifyRegenMulRate({0.5f});
     RunFor(2.1);
     EXPECT_THAT(RscManager::GetResourceList(), ElementsAre(6));
+    RscManager::GainRsc(Amounts{6e10f});
+    EXPECT_THAT(RscManager::GetResourceList(), ElementsAre(std::numeric_limits<int>::max()));
 }
 } // namespace

@@ -42,6 +42,9 @@ TEST_F(TowerTest, AnUpgradeToAnotherTemplateKeepsTheSlotAndTheType) {
     tower->Upgrade();
     Step(3);
     EXPECT_FALSE(tower);
+    slot.GetTower()->Upgrade(); // it has no option
+    Step();
+    ASSERT_TRUE(slot.GetTower());
     EXPECT_THAT((std::array{slot.GetTower()->prefabID, slot.GetTower()->GetTypeID()}), ElementsAre(4, 3));
 }
 
@@ -89,8 +92,22 @@ TEST_F(TowerTest, SupportLastsWhileOneOfItsKindStands) {
 
     first->Destroyed();
     EXPECT_THAT(damages(), ElementsAre(18, 18, 10));
+    EXPECT_EQ(Logged(LogLevel::Info, "True   9  9"), 0);
     second->Destroyed();
     EXPECT_THAT(damages(), ElementsAre(10, 10, 10));
+    EXPECT_EQ(Logged(LogLevel::Info, "True   9  9"), 4);
+}
+
+TEST_F(TowerTest, SupportEndsForItsOwnLevelAlone) {
+    const auto supporter = [this](int level) {
+        return Tower({}, R"("effectOnHitIDList_Support": [3] }, { "effectOnHitIDList_Support": [4])",
+                     fmt::format(R"("prefabID": 9, "level": {}, "isTurret": false, "isSupport": true)", level));
+    };
+    const auto tower = Tower({1, 0, 0});
+    supporter(0);
+    supporter(1)->Destroyed();
+    Step(2);
+    EXPECT_THAT(tower->effects.List(), ElementsAre(testing::Field(&Effect::prefabID, Might)));
 }
 
 TEST_F(TowerTest, FallingToAnAttackCostsLifeOnce) {

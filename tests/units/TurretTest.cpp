@@ -130,6 +130,17 @@ TEST_F(TurretTest, NothingStartsOnAGoneTargetEvenWhenTheBattleIsOver) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(TurretTest, AVolleyFliesOnToWhereItsTargetWas) {
+    Open();
+    Tower({}, R"("cooldown": 100)", R"("weapon": { "shootPointSpacing": 0.2, "numOfFireInOneShoot": 2 })");
+    const auto creep = Dummy({2, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return creep->hp < 1000; }, 1));
+    DestroyNow(creep->Owner());
+    const Ref<ShootObject> shot = AwaitShot();
+    ASSERT_TRUE(RunUntil([] { return ShotsInFlight() == 0; }, 1));
+    EXPECT_THAT(shot->GetPos(), IsNear(Vec3(2, 0, 0), 0.11f));
+}
+
 TEST_F(TurretTest, EveryKindOfShotHitsOnTime) {
     Open();
     const std::pair<const char*, double> cases[] = {

@@ -6,7 +6,7 @@
 #include "level_flow/databases/Database.hpp"
 #include "units/abilities/Ability.hpp"
 
-class Ability_DB final : public ItemDatabase<Ability_DB, Ability> {
+class Ability_DB : public ItemDatabase<Ability_DB, Ability> {
 public:
     static constexpr std::string_view Location = "DB/AbilityDB";
 
@@ -16,6 +16,9 @@ public:
     static void SetRscIcon(Ref<Sprite> icon) { GetDB().rscIcon = icon; }
 
     auto Lists() { return std::tie(rscIcon, abilityList); }
+    void Validate() const override {
+        for (const Ability& ability : abilityList) ability.stats.ValidateEffectIDs(ability.name);
+    }
 
     Ref<Sprite> rscIcon; // of ability energy
     std::vector<Ability> abilityList;

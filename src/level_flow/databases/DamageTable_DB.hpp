@@ -19,7 +19,7 @@ struct ArmorType : DAType {
     FIELDS(ArmorType, DAType, modifiers)
 };
 
-class DamageTable_DB final : public Database<DamageTable_DB> {
+class DamageTable_DB : public Database<DamageTable_DB> {
 public:
     static constexpr std::string_view Location = "DB/DamageTableDB";
 

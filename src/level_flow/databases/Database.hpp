@@ -28,7 +28,7 @@ public:
         throw ContentError(std::string(Db::Location) + ": this database is missing");
     }
 
-    // Takes over the lists of an older asset kept beside this one, if there is one.
+    // Takes over the lists of an older asset kept beside this one, if there is one (see OldDatabases.hpp).
     static void CopyFromOldDB() {
         if (Db* old = Resources::Load<Db>(std::string(Db::Location) + "_Obsolete")) {
             GetDB().Lists() = old->Lists();

@@ -6,7 +6,7 @@
 #include "level_flow/databases/Database.hpp"
 #include "units/stats/Effect.hpp"
 
-class Effect_DB final : public ItemDatabase<Effect_DB, Effect> {
+class Effect_DB : public ItemDatabase<Effect_DB, Effect> {
 public:
     static constexpr std::string_view Location = "DB/EffectDB";
 

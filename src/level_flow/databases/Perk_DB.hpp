@@ -6,7 +6,7 @@
 #include "level_flow/databases/Database.hpp"
 #include "units/perks/Perk.hpp"
 
-class Perk_DB final : public ItemDatabase<Perk_DB, Perk> {
+class Perk_DB : public ItemDatabase<Perk_DB, Perk> {
 public:
     static constexpr std::string_view Location = "DB/PerkDB";
 
@@ -16,6 +16,9 @@ public:
     static void SetRscIcon(Ref<Sprite> icon) { GetDB().rscIcon = icon; }
 
     auto Lists() { return std::tie(rscIcon, perkList); }
+    void Validate() const override {
+        for (const Perk& perk : perkList) perk.effect.stats.ValidateEffectIDs(perk.name);
+    }
 
     Ref<Sprite> rscIcon; // of perk points
     std::vector<Perk> perkList;

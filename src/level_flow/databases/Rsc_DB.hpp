@@ -16,7 +16,7 @@ struct RscItem {
     RECORD_FIELDS(RscItem, name, icon, enableCarry)
 };
 
-class Rsc_DB final : public ItemDatabase<Rsc_DB, RscItem> {
+class Rsc_DB : public ItemDatabase<Rsc_DB, RscItem> {
 public:
     static constexpr std::string_view Location = "DB/RscDB";
 

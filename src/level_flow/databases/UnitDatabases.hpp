@@ -23,7 +23,7 @@ public:
 };
 
 // Entry i is the unit of level i.
-class Tower_DB final : public UnitDatabase<Tower_DB, UnitTower> {
+class Tower_DB : public UnitDatabase<Tower_DB, UnitTower> {
 public:
     static constexpr std::string_view Location = "DB/TowerDB_v3";
     static constexpr std::string_view SharedIdWarning =
@@ -41,7 +41,7 @@ public:
 };
 
 // Templates that share an id are that kind's variants, in the order that the stages use them.
-class Creep_DB final : public UnitDatabase<Creep_DB, UnitCreep> {
+class Creep_DB : public UnitDatabase<Creep_DB, UnitCreep> {
 public:
     static constexpr std::string_view Location = "DB/CreepDB";
     static constexpr std::string_view SharedIdWarning =

@@ -7,6 +7,7 @@
 #include "engine/core/Errors.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "level_flow/Vorn.hpp"
 #include "level_flow/routing/BuildPlatform.hpp"
 #include "units/UnitCreep.hpp"
 #include "units/UnitTower.hpp"
@@ -16,6 +17,11 @@ float LengthOf(const std::vector<Vec3>& points) {
     float length = 0;
     for (std::size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
     return length;
+}
+
+// A platform that has not woken yet is not on its layer.
+bool LiesOnPlatform(const SceneObject& waypoint) {
+    return waypoint.Layer() == Vorn::GetLayerPlatform() || waypoint.Get<BuildPlatform>();
 }
 
 Vec3 OnTerrain(Vec3 point, float heightOffset) {
@@ -59,7 +65,7 @@ void Path::FitToTerrain() {
     for (std::size_t i = 1; i < waypointTList.size(); ++i) {
         const SceneObject& from = *waypointTList[i - 1];
         SceneObject& to = *waypointTList[i];
-        if (from.Get<BuildPlatform>() || to.Get<BuildPlatform>()) {
+        if (LiesOnPlatform(from) || LiesOnPlatform(to)) {
             fitted.emplace_back(to);
             continue;
         }
@@ -134,9 +140,13 @@ void Path::UpdateDistance(bool bypass) {
         length += Distance(wpSecList[i - 1].GetExitPoint(), section.GetEntryPoint());
         if (!bypass && !section.IsBranch()) length += LengthOf(section.GetWaypointList());
     }
-    (bypass ? cachedDistanceBypass : cachedDistance) = length;
+    if (bypass) {
+        cachedDistanceBypass = length;
+        return;
+    }
 
-    if (bypass || !HasBranchingPlatformEnd()) return;
+    cachedDistance = length;
+    if (!HasBranchingPlatformEnd()) return;
     cachedDistList.clear();
     for (int exit = 0; exit < std::ssize(nextPath); ++exit) {
         cachedDistList.push_back(length + LengthOf(wpSecList.back().GetWaypointList(exit)));

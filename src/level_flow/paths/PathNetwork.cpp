@@ -18,11 +18,11 @@ bool Lists(PathSpan paths, const Path& path) {
 }
 
 // Adds every way from `path` to an end to `routes`, each beginning with `route`.
-void CollectRoutes(Path& path, Path::Route route, std::vector<Path::Route>& routes) {
+void SetupLinkRecursively(Path& path, Path::Route route, std::vector<Path::Route>& routes) {
     if (Lists(route, path)) ThrowCycle(route, path);
     route.emplace_back(path);
     if (path.IsEnd()) routes.push_back(route);
-    for (const Ref<Path>& next : path.nextPath) CollectRoutes(*next, route, routes);
+    for (const Ref<Path>& next : path.nextPath) SetupLinkRecursively(*next, route, routes);
 }
 } // namespace
 
@@ -40,7 +40,7 @@ void Path::Init() {
 
     // Every path is walked, since a cycle need not be reachable from a start.
     std::vector<Route> partialRoutes;
-    for (Path* path : paths) CollectRoutes(*path, {}, path->IsStart() ? completePathList : partialRoutes);
+    for (Path* path : paths) SetupLinkRecursively(*path, {}, path->IsStart() ? completePathList : partialRoutes);
 
     UpdateDistToEndOnAllPath();
     if (AStar::EnableFlyingBypass()) UpdateBypassRouteOnAllPath();

@@ -35,7 +35,7 @@ bool Touches(const std::vector<Vec3>& route, Vec3 tower, float slantReach) {
 } // namespace
 
 WPSection::WPSection(int index, Path& path, SceneObject& waypoint)
-    : index(index), parentPath(&path), exits{Exit{.route = {waypoint.Position()}}} {}
+    : index(index), parentPath(&path), wpT(waypoint), wpList(1) {}
 
 WPSection::WPSection(int index, Path& path, BuildPlatform& platform, Vec3 entry, Vec3 exit)
     : WPSection(index, path, platform, entry, std::span(&exit, 1)) {
@@ -65,7 +65,7 @@ const WPSection::Exit& WPSection::ExitTo(int nextPathIdx) const {
 }
 
 Vec3 WPSection::GetEntryPoint() const {
-    return IsPlatform() ? NodePos(entryNodeID) : exits.front().route.front();
+    return IsPlatform() ? NodePos(entryNodeID) : wpT->Position();
 }
 
 Vec3 WPSection::GetExitPoint(int nextPathIdx) const {
@@ -73,7 +73,9 @@ Vec3 WPSection::GetExitPoint(int nextPathIdx) const {
 }
 
 const std::vector<Vec3>& WPSection::GetWaypointList(int nextPathIdx, bool bypass) const {
-    return bypass && IsPlatform() ? wpListBypass : ExitTo(nextPathIdx).route;
+    if (IsPlatform()) return bypass ? wpListBypass : ExitTo(nextPathIdx).route;
+    wpList.front() = wpT->Position();
+    return wpList;
 }
 
 void WPSection::UpdatePlatformPath() {

@@ -58,9 +58,11 @@ private:
 
     int index;
     Path* parentPath; // owns this
+    Ref<SceneObject> wpT;
     Ref<BuildPlatform> platform;
     bool branch = false;
     int entryNodeID = -1;
-    std::vector<Exit> exits;        // one unless it branches; a plain section's route is its waypoint
-    std::vector<Vec3> wpListBypass; // entry and exit alone
+    std::vector<Exit> exits;          // of a platform: one unless it branches
+    std::vector<Vec3> wpListBypass;   // entry and exit alone
+    mutable std::vector<Vec3> wpList; // of a plain section: where its waypoint stood when last asked
 };

@@ -11,25 +11,40 @@
 #include "units/UnitCreep.hpp"
 
 namespace {
-bool HasKind(const Creep_DB& db, int prefabId) {
-    return std::ranges::any_of(db.creepList, [&](const auto& creep) { return creep && creep->prefabID == prefabId; });
+void RequireKind(const Creep_DB* db, int prefabId, std::string_view place) {
+    const auto isOfKind = [&](const Ref<UnitCreep>& creep) { return creep && creep->prefabID == prefabId; };
+    if (db && std::ranges::any_of(db->creepList, isOfKind)) return;
+    throw ContentError(fmt::format("{}: creepDB has no creep with the id {}", place, prefabId));
+}
+
+void RequireReward(const SubWaveBase& subWave, std::string_view place) {
+    if (subWave.overrideRscGain && subWave.rscGain.empty()) {
+        throw ContentError(fmt::format("{}: the kill reward is empty", place));
+    }
+}
+
+template <class AnyWave, class Check>
+void CheckSubWaves(const std::vector<AnyWave>& waves, std::string_view listName, Check check) {
+    for (std::size_t wave = 0; wave < waves.size(); ++wave) {
+        for (std::size_t i = 0; i < waves[wave].subWaveList.size(); ++i) {
+            check(waves[wave].subWaveList[i], fmt::format("{}[{}].subWaveList[{}]", listName, wave, i));
+        }
+    }
 }
 } // namespace
 
 void SpawnManager::Validate() const {
-    for (std::size_t wave = 0; wave < newWaveList.size(); ++wave) {
-        const std::vector<SubWavePure>& subWaves = newWaveList[wave].subWaveList;
-        for (std::size_t i = 0; i < subWaves.size(); ++i) {
-            const auto fail = [&](std::string_view fault) {
-                throw ContentError(fmt::format("newWaveList[{}].subWaveList[{}]: {}", wave, i, fault));
-            };
-            const int id = subWaves[i].prefabId;
-            if (id != SubWavePure::Unassigned && !(creepDB && HasKind(*creepDB, id))) {
-                fail(fmt::format("creepDB has no creep with the id {}", id));
-            }
-            if (subWaves[i].overrideRscGain && subWaves[i].rscGain.empty()) fail("the kill reward is empty");
-        }
+    CheckSubWaves(waveList, "waveList", RequireReward);
+    CheckSubWaves(newWaveList, "newWaveList", [&](const SubWavePure& subWave, std::string_view place) {
+        if (subWave.prefabId != SubWavePure::Unassigned) RequireKind(creepDB.Get(), subWave.prefabId, place);
+        RequireReward(subWave, place);
+    });
+
+    for (std::size_t i = 0; i < generator.genItemList.size(); ++i) {
+        const Ref<UnitCreep>& prefab = generator.genItemList[i].prefab;
+        if (prefab) RequireKind(creepDB.Get(), prefab->prefabID, fmt::format("generator.genItemList[{}]", i));
     }
+    if (endlessMode && !creepDB) throw ContentError("endlessMode needs a creepDB");
 }
 
 void SpawnManager::OnCreated() {

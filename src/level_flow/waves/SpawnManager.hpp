@@ -29,7 +29,7 @@ public:
     static void Spawn();
     // Spawns after `duration` seconds, unless the battle has started by then.
     void StartSpawn(float duration);
-    // Runs a wave of the older form in place of the designed one with its index.
+    // Runs a wave of the older form as the stage with its index. That stage's own sub-waves stay as they are.
     void SpawnWave(const Wave& wave);
     // The variant of that kind of creep for the stage being fought. They change every five stages.
     UnitCreep& GetCreepBaseOnIDAndCurrentLevel(int prefabId);
@@ -85,15 +85,12 @@ public:
     SpawnGenerator generator;
 
 private:
-    // One template per sub-wave; an empty entry, or none, stands for the stage's variant.
-    using Templates = std::vector<Ref<UnitCreep>>;
-
     WavePure& WaveAt(int waveIdx);
     void ShowWaveOnHud();
 
     Routine SpawnNextWave();
-    void StartWave(int waveIdx, const Templates& templates = {});
-    Routine SpawnSubWave(int waveIdx, std::size_t subWaveIdx, Ref<UnitCreep> prefab);
+    void StartWave(WavePure& design, const Wave* older = nullptr);
+    Routine SpawnSubWave(int waveIdx, std::size_t subWaveIdx, SubWavePure subWave, Ref<UnitCreep> prefab);
     Routine FinishSpawning(int waveIdx);
     void StopSpawning();
     UnitCreep& SpawnUnit(const UnitCreep& prefab, int waveIdx, Path& path, const SubWaveBase& subWave);

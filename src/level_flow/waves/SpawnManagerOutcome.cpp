@@ -22,7 +22,6 @@ constexpr int StagesPerBoss = 5;
 
 // Calls `then` when the advert is over, or at once in the first stages.
 void AfterInterstitial(std::string placement, std::function<void()> then) {
-    LogInfo("Check Show Inter");
     if (CURRENT_STAGE() > GameUtils::MIN_SHOW_INTER) {
         AdsManager::Instance()->ShowInterstitialAds(std::move(placement), "", std::move(then));
     } else {
@@ -73,6 +72,7 @@ void SpawnManager::LoseStage(WavePure& wave) {
         BattleScreens::Current().ClickStartButton();
     });
     GameControl::MapExplosion([self = Ref(this)] {
+        LogInfo("Check Show Inter");
         if (self) self->DestroyAllUnit();
         AfterInterstitial("LoseStage", ShowDefeat);
     });
@@ -95,6 +95,7 @@ void SpawnManager::WinStageIfClear(WavePure& wave) {
     BattleScreens::Current().ShowCongratulations(BannerFadeSeconds);
     SoundManager::PlaySound(SoundName::StageClear);
     Extensions::StartDelayMethod(*this, CelebrationSeconds, [waveIdx = wave.waveIdx] {
+        LogInfo("Check Show Inter");
         AfterInterstitial("WinStage", ShowWin);
         LogInfo("Wave-{} cleared", waveIdx);
     });

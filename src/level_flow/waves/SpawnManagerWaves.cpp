@@ -75,35 +75,35 @@ Routine SpawnManager::SpawnNextWave() {
         co_return;
     }
     if (endlessMode) newWaveList.push_back(generator.Generate(currentWaveIdx + 2));
-    StartWave(currentWaveIdx);
+    StartWave(WaveAt(currentWaveIdx));
     Vorn::OnNewWave(currentWaveIdx + 1);
     AdsManager::Instance()->LoadBannerAds();
 }
 
 void SpawnManager::SpawnWave(const Wave& wave) {
-    Templates templates;
-    for (const SubWave& subWave : wave.subWaveList) templates.push_back(subWave.prefab);
-    WaveAt(wave.waveIdx) = WavePure(wave);
-    StartWave(wave.waveIdx, templates);
+    WavePure design(wave);
+    StartWave(design, &wave);
 }
 
-void SpawnManager::StartWave(int waveIdx, const Templates& templates) {
+// The counts are kept in the listed wave with the design's index. An older wave names its creeps' very templates.
+void SpawnManager::StartWave(WavePure& design, const Wave* older) {
     StopSpawning();
-    WavePure& wave = WaveAt(waveIdx);
+    WavePure& wave = WaveAt(design.waveIdx);
     wave.spawned = wave.cleared = false;
     wave.activeUnitCount = 0;
-    wave.ApplyTimingRules();
     spawning = true;
 
-    for (std::size_t i = 0; i < wave.subWaveList.size(); ++i) {
-        if (wave.subWaveList[i].prefabId == SubWavePure::Unassigned) {
+    design.ApplyTimingRules();
+    for (std::size_t i = 0; i < design.subWaveList.size(); ++i) {
+        if (design.subWaveList[i].prefabId == SubWavePure::Unassigned) {
             LogWarning("Prefab for sub-wave is unassigned");
             continue;
         }
         ++subSpawning;
-        spawningRoutines.push_back(StartRoutine(SpawnSubWave(waveIdx, i, templates.empty() ? nullptr : templates[i])));
+        const Ref<UnitCreep> prefab = older ? older->subWaveList[i].prefab : nullptr;
+        spawningRoutines.push_back(StartRoutine(SpawnSubWave(wave.waveIdx, i, design.subWaveList[i], prefab)));
     }
-    spawningRoutines.push_back(StartRoutine(FinishSpawning(waveIdx)));
+    spawningRoutines.push_back(StartRoutine(FinishSpawning(wave.waveIdx)));
 }
 
 void SpawnManager::StopSpawning() {
@@ -113,15 +113,14 @@ void SpawnManager::StopSpawning() {
     spawning = false;
 }
 
-Routine SpawnManager::SpawnSubWave(int waveIdx, std::size_t subWaveIdx, Ref<UnitCreep> prefab) {
-    // A copy, since the wave list may grow while this waits.
-    SubWavePure subWave = WaveAt(waveIdx).subWaveList[subWaveIdx];
+// It works on a copy of the sub-wave, since the wave list may grow while it waits.
+Routine SpawnManager::SpawnSubWave(int waveIdx, std::size_t subWaveIdx, SubWavePure subWave, Ref<UnitCreep> prefab) {
     co_await Seconds(subWave.delay);
 
     if (!subWave.path) {
         if (pathList.empty()) throw ContentError("the scene has no starting path for its waves");
         subWave.path = pathList[static_cast<std::size_t>(Random::Range(0, static_cast<int>(pathList.size())))];
-        WaveAt(waveIdx).subWaveList[subWaveIdx].path = subWave.path;
+        if (!prefab) WaveAt(waveIdx).subWaveList[subWaveIdx].path = subWave.path;
     }
     for (int i = 0; i < subWave.spawnCount; ++i) {
         if (i > 0) co_await Seconds(subWave.spacing);

@@ -39,8 +39,9 @@ void AbilityManager::GainRsc(int value) {
 
 void AbilityManager::MultiplyRscCap(float mul) {
     if (!instance) return;
-    const int cap = static_cast<int>(RoundHalfEven(static_cast<float>(instance->rscCap) * mul));
-    GainRsc(cap - std::exchange(instance->rscCap, cap));
+    const int oldCap = instance->rscCap;
+    instance->rscCap = static_cast<int>(RoundHalfEven(static_cast<float>(oldCap) * mul));
+    GainRsc(instance->rscCap - oldCap);
 }
 
 void AbilityManager::ModifyRscCap(int value) {

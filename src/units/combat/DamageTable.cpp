@@ -10,7 +10,10 @@ auto& damageTypeList = ProcessWide<std::vector<DamageType>>();
 } // namespace
 
 void DamageTable::Init() {
-    if (std::exchange(init, true)) return;
+    if (!std::exchange(init, true)) LoadPrefab();
+}
+
+void DamageTable::LoadPrefab() {
     const DamageTable_DB* table = DamageTable_DB::LoadDB();
     if (!table) return LogWarning("Loading Damage Table failed");
     armorTypeList = table->armorTypeList;

@@ -47,19 +47,24 @@ void ShootObject::InitShoot(AttackInfo aInfo, SceneObject& shootP) {
     const Ref<Unit> target = aInfo.tgtUnit;
     if (!target || target->IsGone()) return ObjectPoolManager::Unspawn(Owner());
     attackInfo = std::move(aInfo);
-    Launch(*target, shootP);
+    Launch(target.Get(), shootP);
 }
 
 void ShootObject::InitShoot(Unit& tUnit, SceneObject& shootP) {
     attackInfo.reset();
-    Launch(tUnit, shootP);
+    Launch(&tUnit, shootP);
 }
 
-void ShootObject::Launch(Unit& tUnit, SceneObject& shootP) {
+void ShootObject::InitShoot(Vec3 lastPoint, SceneObject& shootP) {
+    attackInfo.reset();
+    targetPos = lastPoint;
+    Launch(nullptr, shootP);
+}
+
+void ShootObject::Launch(Unit* tUnit, SceneObject& shootP) {
     if (attachToShootPoint || type == Kind::Beam || type == Kind::Lightning) Owner().SetParent(&shootP);
     tgtUnit = tUnit;
-    tgtRadius = tUnit.unitRadius;
-    targetPos = tUnit.GetTargetPoint();
+    UpdateTargetPos();
     shootTime = Time::Now();
     live = true;
     SingletonHolder::Get().shootObjectJobHandle->AddBulletToHandle(*this);
@@ -82,17 +87,18 @@ void ShootObject::Launch(Unit& tUnit, SceneObject& shootP) {
             for (const Ref<LineRenderer>& bolt : lightningRenderers) bolt->points.assign(1, GetPos());
             break;
     }
-    effectShoot.Spawn(GetPos(), Owner().Rotation());
+    effectShoot.Spawn(GetPos(), GetRot());
     SoundManager::PlaySound(shootSound);
 }
 
 void ShootObject::UpdateTargetPosAndUnit() {
-    if (tgtUnit && !tgtUnit->IsGone()) {
-        targetPos = tgtUnit->GetTargetPoint();
-    } else {
-        tgtUnit = nullptr;
-        tgtRadius = LostTargetRadius;
-    }
+    if (tgtUnit && tgtUnit->IsGone()) tgtUnit = nullptr;
+    UpdateTargetPos();
+}
+
+void ShootObject::UpdateTargetPos() {
+    if (tgtUnit) targetPos = tgtUnit->GetTargetPoint();
+    tgtRadius = tgtUnit ? tgtUnit->unitRadius : LostTargetRadius;
 }
 
 // The aim point starts high and sinks to the target over the planned flight time, which bends the flight into an arc.
@@ -183,4 +189,8 @@ Vec3 ShootObject::ModifyTargetPosWithTgtRadius() const {
 
 Vec3 ShootObject::GetPos() const {
     return Owner().Position();
+}
+
+Quat ShootObject::GetRot() const {
+    return Owner().Rotation();
 }

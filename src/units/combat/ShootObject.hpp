@@ -26,8 +26,9 @@ public:
 
     // Carries the attack to its target. When that is gone already, the shot goes straight back to the pool.
     void InitShoot(AttackInfo aInfo, SceneObject& shootP);
-    // For show only.
+    // For show only: at a unit, or at the point where one was.
     void InitShoot(Unit& tUnit, SceneObject& shootP);
+    void InitShoot(Vec3 lastPoint, SceneObject& shootP);
 
     // The batch's three steps. Only the second, which reads nothing but this shot, may run on a worker.
     void UpdateTargetPosAndUnit();
@@ -42,6 +43,7 @@ public:
     float Eta() const { return eta; }
     float EffEvalution() const { return effElevation; }
     Vec3 GetPos() const;
+    Quat GetRot() const;
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -82,7 +84,8 @@ private:
 
     static constexpr std::size_t MaxBoltPoints = 64;
 
-    void Launch(Unit& tUnit, SceneObject& shootP);
+    void Launch(Unit* tUnit, SceneObject& shootP);
+    void UpdateTargetPos();
     float ArcHeight(float distance) const;
     float Age() const;
     // The point on the target's surface that faces the shot.

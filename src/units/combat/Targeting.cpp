@@ -17,7 +17,10 @@ Candidates::iterator Smallest(Candidates& candidates, Key key) {
     auto best = candidates.begin();
     auto bestKey = key(**best);
     for (auto next = best + 1; next != candidates.end(); ++next) {
-        if (const auto nextKey = key(**next); nextKey < bestKey) best = next, bestKey = nextKey;
+        if (const auto nextKey = key(**next); nextKey < bestKey) {
+            best = next;
+            bestKey = nextKey;
+        }
     }
     return best;
 }

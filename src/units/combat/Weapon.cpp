@@ -8,6 +8,10 @@ void Weapon::SetUp(SceneObject& unitObject) {
     if (shootPoint.empty()) shootPoint.emplace_back(unitObject);
 }
 
+bool Weapon::HasEveryShot() const {
+    return !shootObjects.empty() && std::ranges::all_of(shootObjects, &Ref<ShootObject>::Get);
+}
+
 int Weapon::CarryingFire() const {
     return std::min(numOfFireInOneShoot, static_cast<int>(shootPoint.size())) - 1;
 }

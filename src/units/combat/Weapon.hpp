@@ -13,6 +13,8 @@ class ShootObject;
 struct Weapon {
     // Without a shoot point, shots leave from `unitObject`.
     void SetUp(SceneObject& unitObject);
+    // At least one shot, and no empty entry.
+    bool HasEveryShot() const;
     // The one fire of a volley that does the damage; the others are for show.
     int CarryingFire() const;
     float VolleyDuration() const { return shootPointSpacing * static_cast<float>(numOfFireInOneShoot); }

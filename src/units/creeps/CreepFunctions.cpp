@@ -6,6 +6,7 @@
 #include "level_flow/waves/SpawnManager.hpp"
 #include "units/UnitCreep.hpp"
 #include "units/combat/RangeSearch.hpp"
+#include "units/widgets/UIHealthBar.hpp"
 
 namespace {
 constexpr double StandAfterAttackSeconds = 0.5;
@@ -30,7 +31,7 @@ void UnitCreep::CreepAttackCount() {
 
 // The functions share one cooldown, which the last of them to run sets.
 void UnitCreep::CreepFunction() {
-    if (!GameControl::HasGameStarted() || IsStunned() || cooldown > 0 || leftPlay) return;
+    if (!GameControl::HasGameStarted() || IsStunned() || cooldown > 0) return;
     if (isAOE) cooldown = Pulse() ? GetCooldown() : RetrySeconds;
     if (isSupport) {
         BuffNeighbours();
@@ -66,6 +67,7 @@ bool UnitCreep::SpawnSubCreeps(const Ref<UnitCreep>& prefab, int count, const Su
         child.SetSpeed(shares.GetSpd(*this));
         child.SetRscGainOnDestroy(shares.GetRsc(*this));
         child.Init(waveIdx, walker.Place());
+        if (UIHealthBar* bar = child.GetHealthBar()) bar->UpdateBar(true);
         SpawnManager::SubUnitSpawned(child);
     }
     return true;

@@ -145,12 +145,8 @@ bool PathWalker::MoveReverseReachWaypoint(UnitCreep& creep) {
         SwitchPath(creep, *place.prevPathList.back());
         place.prevPathList.pop_back();
         place.wpIdx = place.path->GetWPCount() - 1;
-        if (place.path->HasBranchingPlatformEnd()) {
-            loaded = TakeRoute(RouteAcrossPlatform(creep, false));
-            if (loaded) std::ranges::reverse(place.subPath);
-        } else {
-            loaded = LoadSection(creep);
-        }
+        loaded = place.path->HasBranchingPlatformEnd() ? TakeRouteBack(RouteAcrossPlatform(creep, false))
+                                                       : LoadSection(creep);
     } else {
         return false;
     }
@@ -158,15 +154,20 @@ bool PathWalker::MoveReverseReachWaypoint(UnitCreep& creep) {
     return true;
 }
 
+// The points that a creep walked back along need not lead to the platform's exit, so it seeks the way afresh.
 void PathWalker::ClearReverse(UnitCreep& creep) {
     place.reverse = false;
-    if (place.path->HasBranchingPlatformEnd() && TakeRoute(RouteAcrossPlatform(creep, true))) place.subWpIdx = 0;
+    if (TakeRoute(RouteAcrossPlatform(creep, true))) place.subWpIdx = 0;
     ResetPathOffset(creep);
 }
 
 void PathWalker::ForceAltPath(UnitCreep& creep) {
     if (!place.path || creep.EnableBypass() || !IsOnPlatform()) return;
     if (altPath.empty()) altPath = RouteAcrossPlatform(creep, !place.reverse);
+    if (place.reverse) {
+        TakeRouteBack(std::exchange(altPath, {}));
+        return;
+    }
     if (!TakeRoute(std::exchange(altPath, {}))) return;
 
     // A creep well under way skips the detour's first point, which may lie behind it, if the second is close.
@@ -199,11 +200,20 @@ bool PathWalker::TakeRoute(const std::vector<Vec3>& points) {
     return !points.empty();
 }
 
+// A creep that walks back goes through its points from the last to the first.
+bool PathWalker::TakeRouteBack(const std::vector<Vec3>& points) {
+    if (!TakeRoute(points)) return false;
+    std::ranges::reverse(place.subPath);
+    place.subWpIdx = static_cast<int>(points.size()) - 1;
+    return true;
+}
+
 void PathWalker::PutAtStart(UnitCreep& creep) {
     const Path& path = *place.path;
     if (const auto start = FirstPoint(path, 0)) creep.Owner().SetPosition(*start + pathOffsetV);
-    if (const auto next = FirstPoint(path, 1); next && creep.faceTravelingDir)
+    if (const auto next = FirstPoint(path, 1); next && creep.faceTravelingDir) {
         creep.Owner().LookAt(*next + pathOffsetV);
+    }
 }
 
 // The lane runs square to the bisector of the corner ahead, and further out the sharper that corner is: by the root

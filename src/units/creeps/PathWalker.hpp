@@ -57,6 +57,7 @@ private:
     std::vector<Vec3> RouteAcrossPlatform(const UnitCreep& creep, bool toExit) const;
     bool LoadSection(const UnitCreep& creep);
     bool TakeRoute(const std::vector<Vec3>& points);
+    bool TakeRouteBack(const std::vector<Vec3>& points);
     void PutAtStart(UnitCreep& creep);
     std::optional<Vec3> FollowingPoint(const UnitCreep& creep) const;
 

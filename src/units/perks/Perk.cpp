@@ -84,6 +84,16 @@ bool Perk::HasSufficientRsc() const {
     return PerkManager::HasSufficientRsc(static_cast<float>(cost));
 }
 
+int Perk::GetPurchaseCost() const {
+    return Rounded(static_cast<float>(cost) * PerkManager::GetPerkCostMul(prefabID));
+}
+
+std::vector<float> Perk::GetPurchaseCostRsc() const {
+    std::vector<float> price = costRsc;
+    RscManager::ApplyMultiplier(price, PerkManager::GetPerkCost(prefabID));
+    return price;
+}
+
 Perk::Status Perk::Purchase(bool useRsc) {
     if (useRsc && PerkManager::UseRscManagerForCost()) {
         RscManager::SpendRsc(GetPurchaseCostRsc());
@@ -106,8 +116,8 @@ void Perk::Apply() {
 
     using enum PerkType;
     switch (type) {
-        case NewTower:
-        case ModifyPerkCost: return;
+        case NewTower: return;
+        case ModifyPerkCost: return PerkManager::AddPerkPerkID(prefabID);
         case ModifyTower: PerkManager::AddUnitPerkID(prefabID); return OnModifyTowerPurchased();
         case ModifyAbility: return PerkManager::AddAbilityPerkID(prefabID);
         case ModifyEffect: return PerkManager::AddEffectPerkID(prefabID);

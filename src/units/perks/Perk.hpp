@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,11 @@ struct Perk : TDItem {
     // Why it cannot be bought, as of the last `UpdateStatus`.
     std::string GetDespUnavailable() const;
 
+    // Compares the base price.
     bool HasSufficientRsc() const;
-    // No perk changes the price of another.
-    int GetPurchaseCost() const { return cost; }
-    const std::vector<float>& GetPurchaseCostRsc() const { return costRsc; }
+    // As the purchased price perks change it: in perk points, and in resources.
+    int GetPurchaseCost() const;
+    std::vector<float> GetPurchaseCostRsc() const;
     // Pays without checking the balance.
     Status Purchase(bool useRsc = true);
 
@@ -83,6 +85,10 @@ struct Perk : TDItem {
     std::vector<float> gainList;
     bool unlockAllUpgrade = false;
     std::vector<int> towerUpgradeList;
+
+    // A price perk's factors on the perk with a given id, in resources and in perk points. Only code sets them.
+    std::function<std::vector<float>(int)> GetCost = [](int) { return std::vector<float>(); };
+    std::function<float(int)> GetCostMul = [](int) { return 1.f; };
 
     FIELDS(Perk, TDItem, type, effType, cost, costRsc, autoUnlockOnWave, minLevel, minWave, minPerkCount, prereq,
            applyToAll, towerPIDList, abilityPIDList, perkPIDList, effectPIDList, newAbilityPID, replaceAbilityPID,

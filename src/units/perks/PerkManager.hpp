@@ -56,6 +56,7 @@ public:
     static void AddAbilityPerkID(int ID) { aPIDList.push_back(ID); }
     static void AddEffectPerkID(int ID) { ePIDList.push_back(ID); }
     static void AddTowerUpgradePerkID(int ID) { tuPIDList.push_back(ID); }
+    static void AddPerkPerkID(int ID) { pPIDList.push_back(ID); }
 
     // Units are known by template id alone, so a perk for all ids changes creeps as well.
     static float GetModUnit(StatId id, int prefabID) { return uPIDList.empty() ? 0 : Sum(uPIDList, id, prefabID); }
@@ -79,6 +80,10 @@ public:
     static std::vector<Effect> GetUnitOnHitEff(AttackType type, const Stats& stats, int prefabID);
     static std::vector<Effect> GetAbilityOnHitEff(const Stats& stats, int prefabID);
     static void ModifyEffect(Effect& eff);
+
+    // The factors on a perk's price: in perk points, and for each resource.
+    static float GetPerkCostMul(int prefabID);
+    static std::vector<float> GetPerkCost(int prefabID);
 
     // The upgrades, out of `count`, that perks have opened for a tower.
     static std::vector<int> GetTowerUpgradeUnlockedList(int pID, int count);
@@ -130,6 +135,8 @@ private:
     static inline IDs& aPIDList = ProcessWide<IDs>();
     static inline IDs& ePIDList = ProcessWide<IDs>();
     static inline IDs& tuPIDList = ProcessWide<IDs>();
+    // Purchased price perks. These outlive the scene.
+    static inline IDs& pPIDList = ProcessWide<IDs>();
 
     std::vector<Perk> perkList;
     IDs purchasedPrefabIDList;

@@ -86,6 +86,19 @@ float PerkManager::GetModAbilityUseLimit(int prefabID) {
     return SumOfModifiers(aPIDList, prefabID, std::mem_fn(&Perk::gain));
 }
 
+float PerkManager::GetPerkCostMul(int prefabID) {
+    float factor = 1;
+    ForEachPerk(pPIDList, prefabID, [&](const Perk& perk) { factor *= perk.GetCostMul(prefabID); });
+    return factor;
+}
+
+std::vector<float> PerkManager::GetPerkCost(int prefabID) {
+    std::vector<float> factors = PerResource(1);
+    ForEachPerk(pPIDList, prefabID,
+                [&](const Perk& perk) { RscManager::ApplyMultiplier(factors, perk.GetCost(prefabID)); });
+    return factors;
+}
+
 std::vector<Effect> PerkManager::GetUnitOnHitEff(AttackType type, const Stats& stats, int prefabID) {
     return OnHitEffects(uPIDList, type, stats, prefabID);
 }

@@ -62,8 +62,11 @@ bool Stats::OverridesExistingEffect(AttackType type) const {
     return this->*OnHit[static_cast<int>(type)].overrides;
 }
 
-void Stats::ValidateEffectIDs() const {
+void Stats::ValidateEffectIDs(std::string_view place) const {
     for (const OnHitFields& fields : OnHit) {
-        for (const int id : this->*fields.ids) Effect::WithID(id);
+        for (const int id : this->*fields.ids) {
+            if (Effect_DB::GetPrefab(id)) continue;
+            throw ContentError(fmt::format("{}: {} has no effect with the id {}", place, Effect_DB::Location, id));
+        }
     }
 }

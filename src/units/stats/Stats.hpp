@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/members.hpp>
@@ -89,8 +90,8 @@ struct Stats : StatValues {
     const std::vector<int>& EffectOnHitIDs(AttackType type) const;
     // In a perk: its on-hit effects replace the unit's own instead of joining them.
     bool OverridesExistingEffect(AttackType type) const;
-    // Throws a `ContentError` for an on-hit effect that the database lacks.
-    void ValidateEffectIDs() const;
+    // Throws a `ContentError` that names `place` for an on-hit effect that the database lacks.
+    void ValidateEffectIDs(std::string_view place) const;
 
     float expToNextUpgrade = 10;
     std::vector<float> cost; // these three by resource

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.hpp"
 #include "units/Unit.hpp"
 
 namespace {
 void Forget(std::vector<Ref<Unit>>& list, const Unit& unit) {
     std::erase_if(list, [&](const Ref<Unit>& entry) { return !entry || entry == &unit; });
+}
+
+void LogSources(const Unit& target, const Unit& supporter) {
+    for (const Effect& effect : target.effects.List()) {
+        LogInfo("{}   {}  {}", effect.FromTower() ? "True" : "False", effect.srcPrefabID, supporter.prefabID);
+    }
 }
 } // namespace
 
@@ -27,6 +34,7 @@ void SupportLinks::Unbuff(Unit& supporter, Unit& target) {
     for (const Ref<Unit>& other : target.support.supportSrcList) {
         if (other->prefabID == supporter.prefabID) levelsLeft.push_back(other->level);
     }
+    if (supporter.IsTower() && std::ranges::count(levelsLeft, supporter.level) == 0) LogSources(target, supporter);
     target.effects.EndSupportFrom(supporter, levelsLeft);
 }
 
