@@ -1,5 +1,7 @@
 #include "player_state/GameManager.hpp"
 
+#include <limits>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/storage/Preferences.hpp"
@@ -16,6 +18,11 @@ constexpr int MaxTestSegment = 1;
 constexpr int UndecidedSegment = -1;
 
 int& towerTableVersion = ProcessWide(0);
+
+// A stored count may be anything.
+int OneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
 } // namespace
 
 void GameManager::OnCreated() {
@@ -96,14 +103,19 @@ void GameManager::SetCheat() {
 }
 
 void GameManager::LoadScene(TypeScene typeScene) {
-    if (typeScene == TypeScene::Home) Scenes::LoadInBackground(SCENE_HOME);
-    if (typeScene == TypeScene::ModePlay) Scenes::LoadInBackground(SCENE_MODE_PLAY);
+    if (typeScene == TypeScene::Home) StartRoutine(LoadYourAsyncScene(SCENE_HOME));
+    if (typeScene == TypeScene::ModePlay) StartRoutine(LoadYourAsyncScene(SCENE_MODE_PLAY));
+}
+
+Routine GameManager::LoadYourAsyncScene(std::string sceneName) {
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadInBackground(sceneName);
+    while (!load->IsDone()) co_await NextFrame();
 }
 
 void GameManager::CountRewarded() {
-    dataCreatePlayer.SetNumberAds(dataCreatePlayer.numberAds + 1);
+    dataCreatePlayer.SetNumberAds(OneMore(dataCreatePlayer.numberAds));
 }
 
 void GameManager::CountInterstitial() {
-    dataCreatePlayer.SetInterstititialAdsCount(dataCreatePlayer.interstitialAds + 1);
+    dataCreatePlayer.SetInterstititialAdsCount(OneMore(dataCreatePlayer.interstitialAds));
 }

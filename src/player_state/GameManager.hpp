@@ -49,6 +49,7 @@ public:
 
     void SetCheat();
     void LoadScene(TypeScene typeScene);
+    static Routine LoadYourAsyncScene(std::string sceneName);
 
 private:
     int TestSegment() const override { return dataCreatePlayer.testSegment; }

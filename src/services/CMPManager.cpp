@@ -18,7 +18,7 @@ ConsentClient::Answer Then(Step next, std::string_view errorKind, Validated answ
     return [=](std::optional<SdkError> error) {
         MainThread::Post([=] {
             if (!error) return next(answer);
-            LogWarning("OnConsentInfoUpdated === {}: {}", errorKind, error->message);
+            LogError("OnConsentInfoUpdated === {}: {}", errorKind, error->message);
             answer(false);
         });
     };
@@ -51,7 +51,7 @@ bool RequirePrivacyOptionsForm() {
 
 void ShowPrivacyOptionsForm() {
     Sdk::Consent().ShowPrivacyOptionsForm([](std::optional<SdkError> error) {
-        if (error) LogWarning("ShowPrivacyOptionsForm === Error: {}", error->message);
+        if (error) LogError("ShowPrivacyOptionsForm === Error: {}", error->message);
     });
 }
 } // namespace CorvidCMP::CMPManager

@@ -64,7 +64,7 @@ void InitializeFirebase() {
 
 void OnDependenciesChecked(DependencyStatus status) {
     if (status == DependencyStatus::Available) return InitializeFirebase();
-    LogWarning("Remote configuration is unavailable: {}", EnumName(status));
+    LogError("Remote configuration is unavailable: {}", EnumName(status));
     isDone = true;
 }
 } // namespace

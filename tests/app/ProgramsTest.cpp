@@ -95,9 +95,15 @@ TEST_F(ProgramsTest, TheSameSeedPlaysTheSameGameWhetherOrNotItIsDrawn) {
 }
 
 TEST_F(ProgramsTest, KillSavesNothingMoreWhereQuitSavesAll) {
-    Shell("mergehold-playtest --data-dir data", "pref kept int 1\nquit\n");
-    Shell("mergehold-playtest --data-dir data", "pref lost int 1\nkill\n");
-    EXPECT_EQ(Shell("mergehold-playtest --data-dir data", "prefs\n").output, "{\"ok\":true,\"prefs\":{\"kept\":1}}\n");
+    // The record has its date by then, but nothing has saved it yet.
+    const auto storedAfter = [&](const std::string& ending) {
+        const std::string tool = "mergehold-playtest --set ads.available=false --data-dir " + ending;
+        Shell(tool, "pref user_consent int 1\nlaunch\nuntil screen Play\n" + ending);
+        return Shell(tool, "prefs").output;
+    };
+    EXPECT_THAT(storedAfter("quit"), HasSubstr("createdTimestamp"));
+    EXPECT_THAT(storedAfter("kill"), AllOf(HasSubstr("user_consent"), Not(HasSubstr("createdTimestamp"))));
+    EXPECT_EQ(Shell("mkdir tmp && TMPDIR=$PWD/tmp mergehold-playtest >/dev/null && ls tmp", "kill").output, "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/RegisterTypes.hpp"
+#include "engine/scene/ResourceStore.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "support/EngineTest.hpp"
 
@@ -132,6 +133,16 @@ TEST_F(SceneTest, AHeldSceneWaitsAndKeptObjectsSurviveIt) {
     LoadScene("Nowhere");
     EXPECT_EQ(Logged(LogLevel::Error, "Nowhere"), 1);
     EXPECT_EQ(Scenes::ActiveName(), "Empty");
+}
+
+TEST_F(SceneTest, PrefetchingReportsTheShareOfFilesParsed) {
+    WriteContent("Top.json", R"({"parts": ["Left", "Right", "Left", "no file"]})");
+    WriteContent("Left.json", R"({"back": "Top", "on": "Leaf"})");
+    WriteContent("Right.json", "{}");
+    WriteContent("Leaf.json", "{}");
+    std::vector<float> shares;
+    ResourceStore::Instance().files.Prefetch("Top", [&](float share) { shares.push_back(share); });
+    EXPECT_THAT(shares, ElementsAre(1 / 3.f, 0.5f, 0.75f, 1));
 }
 
 TEST_F(SceneTest, TimeScaleAndPauseStopGameTimeOnly) {

@@ -59,6 +59,10 @@ TEST_F(LocalServicesTest, ARefusalHoldsInLaterLaunchesWhateverTheGameSays) {
     Sdk::Mediation().SetConsent(true);
     LogSomething();
     Relaunch();
+    ReplaceFile(options.dataFolder / "consent.json", "damaged");
+    Sdk::Mediation().SetConsent(true);
+    LogSomething();
+    Relaunch();
     EXPECT_EQ(DataFile("analytics.jsonl") + DataFile("attribution.jsonl"), "");
 }
 

@@ -35,7 +35,7 @@ TEST_F(AnalyticsTest, NothingIsSentWhenTheClientIsUnavailable) {
     Tracking().SetUserId("me");
     Step();
     EXPECT_EQ(analytics.Count(""), 0);
-    EXPECT_EQ(Logged(LogLevel::Warning, "UpdateRequired"), 1);
+    EXPECT_EQ(Logged(LogLevel::Error, "UpdateRequired"), 1);
 }
 
 TEST_F(AnalyticsTest, LevelEventsCountTheTries) {

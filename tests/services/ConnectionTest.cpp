@@ -40,8 +40,8 @@ TEST_F(ConnectionTest, TheConsentAnswerTellsWhetherTheFlowSettled) {
         SetFailing(fault);
         EXPECT_THAT(ConsentAnswers(), ElementsAre(false));
     }
-    EXPECT_EQ(Logged(LogLevel::Warning, "OnConsentInfoUpdated === Error: "), 1);
-    EXPECT_EQ(Logged(LogLevel::Warning, "OnConsentInfoUpdated === ConsentForm load error: "), 2);
+    EXPECT_EQ(Logged(LogLevel::Error, "OnConsentInfoUpdated === Error: "), 1);
+    EXPECT_EQ(Logged(LogLevel::Error, "OnConsentInfoUpdated === ConsentForm load error: "), 2);
 
     Relaunch();
     EXPECT_THAT(ConsentAnswers(), ElementsAre(true)) << "declining settles it too";
@@ -69,7 +69,7 @@ TEST_F(ConnectionTest, RemoteConfigurationSettlesOnEveryRoad) {
         EXPECT_FALSE(RemoteConfigHandler::IsDone());
         EXPECT_TRUE(RunUntil(RemoteConfigHandler::IsDone, 1));
         EXPECT_EQ(RemoteConfigHandler::GetData(RemoteConfigKeys::TIME_INTER_COOLDOWN), cooldown);
-        EXPECT_EQ(Logged(fault == DependencyCheck ? LogLevel::Warning : LogLevel::Info, line), 1);
+        EXPECT_EQ(Logged(fault == DependencyCheck ? LogLevel::Error : LogLevel::Info, line), 1);
     }
 }
 

@@ -46,6 +46,17 @@ TEST_F(MobileAdsTest, AppOpenLoadsWalkDownThreeTiersAndStop) {
     EXPECT_EQ(client.appOpenUnits.back(), "high");
 }
 
+TEST_F(MobileAdsTest, AnAppOpenAdvertThatFailsToAppearDoesNotCostTheNextOne) {
+    StartAds();
+    StayInBackground(1);
+    LocalServices::SetFailing(ServiceFault::AppOpenShow);
+    StayInBackground(11);
+    Step(3);
+    LocalServices::SetFailing(ServiceFault::AppOpenShow, false);
+    StayInBackground(11);
+    EXPECT_EQ(LocalServices::Overlay(), "appOpen");
+}
+
 TEST_F(MobileAdsTest, ACollapsibleRequestGetsAFreshIdOncePerInterval) {
     EmptyAdsClient client;
     StartAds();

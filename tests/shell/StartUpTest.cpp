@@ -68,9 +68,12 @@ TEST_F(StartUpTest, NoMixOfFailuresKeepsTheGameFromStarting) {
                 if (adverts) Settings::Set("services.fail", "SocialInit,RewardedLoad,InterstitialLoad");
                 EXPECT_EQ(Launch().size(), std::size_t{!consent} + !adverts);
                 EXPECT_EQ(Preferences::GetInt("user_consent", -1), !consent);
+                EXPECT_EQ(Logger::ErrorCount(), (consent ? 1 : 0) + (config == DependencyCheck ? 2 : 0));
             }
         }
     }
+    EXPECT_EQ(Logged(LogLevel::Error, "OnConsentInfoUpdated === "), 3 * 5 * 4);
+    EXPECT_EQ(Logged(LogLevel::Error, " is unavailable: Missing"), 2 * 4 * 4);
 }
 
 TEST_F(StartUpTest, TheSegmentComesFromTheLastLaunchsRemoteValue) {

@@ -49,6 +49,7 @@ Number NumberIn(std::string_view word) {
 void WritePreference(Call& call) {
     const std::string_view key = call.words.Next("a key");
     const std::string_view type = call.words.Next("int, float or string");
+    Preferences::Flush();
     if (type == "string") return Preferences::SetString(key, std::string(call.words.Rest()));
     if (type == "int") return Preferences::SetInt(key, NumberIn<int>(call.Last("a number")));
     if (type == "float") return Preferences::SetFloat(key, NumberIn<float>(call.Last("a number")));
@@ -65,9 +66,12 @@ void RunUntil(Call& call) {
     const Expectation expectation(call.words);
     const double patience = call.words.AtEnd() ? DefaultPatience : call.words.NextSeconds();
     call.words.End();
-    for (const double deadline = call.game.Seconds() + patience; !expectation.Holds(call.game); call.game.Step()) {
-        if (call.game.Seconds() < deadline) continue;
-        throw PlaytestError(fmt::format("after {} s, {}", patience, expectation.Complaint(call.game)));
+    const double deadline = call.game.Seconds() + patience;
+    while (!expectation.Holds(call.game)) {
+        if (call.game.Seconds() >= deadline) {
+            throw PlaytestError(fmt::format("after {} s, {}", patience, expectation.Complaint(call.game)));
+        }
+        call.game.Step();
     }
 }
 
@@ -108,11 +112,12 @@ void Type(Call& call) {
         InputFeed::SetKey(Key::Backspace, false);
         call.game.Step(2);
     }
-    for (std::string_view text = call.words.Rest(); !text.empty(); call.game.Step()) {
+    for (std::string_view text = call.words.Rest(); !text.empty();) {
         std::size_t length = 1;
         while (length < text.size() && (text[length] & 0xc0) == 0x80) ++length;
         InputFeed::Type(text.substr(0, length));
         text.remove_prefix(length);
+        call.game.Step();
     }
     call.game.Step();
 }
@@ -185,9 +190,9 @@ constexpr Command CommandTable[] = {
      [](Call& call) {
          call.answer = {{"prefs", Observe::StoredPreferences()}};
      }},
-    {"screenshot", Launched, Arguments, [](Call& call) { call.game.Screenshot(call.Last("a file")); }},
+    {"screenshot", Launched, Arguments, [](Call& call) { call.game.Screenshot(call.words.Path()); }},
     {"autoplay", Launched, Arguments, Autoplay},
-    {"quit", Always, Nothing, [](Call& call) { call.game.Quit(); }},
+    {"quit", Always, Nothing, [](Call& call) { call.game.Close(); }},
     {"kill", Always, Nothing, [](Call&) {}}, // carried out once it has been answered
 };
 
@@ -220,12 +225,14 @@ int RunCommands(Playtest& game, std::istream& commands, std::ostream& answers, C
             answer = {{"ok", false}, {"error", (isScript ? fmt::format("line {}: ", number) : "") + error.what()}};
         }
         answer.insert(answer.end(), call.answer.begin(), call.answer.end());
-        game.Settle();
+        const bool quit = !failed && name == "quit";
+        if (!quit) game.Settle();
         answers << Json(std::move(answer)).Dump() << std::endl;
 
         if (failed && isScript) return EXIT_FAILURE;
-        if (!failed && name == "kill") std::_Exit(EXIT_SUCCESS);
-        if (!failed && name == "quit" && !isScript) break;
+        if (!failed && name == "kill") game.Kill();
+        if (quit && !isScript) break;
+        if (quit) game.Prepare();
     }
     return EXIT_SUCCESS;
 }

@@ -23,9 +23,9 @@ Expectation::Expectation(Words& words) : field(words.Next("a field")), written(w
 bool Expectation::Holds(const Playtest& game) const {
     const Json actual = Observe::Field(game, field);
     if (actual.IsNumber() && wanted.IsNumber()) {
-        const double difference = actual.Number() - wanted.Number();
-        if (comparison == "!=") return difference != 0;
-        return difference == 0 ? comparison.back() == '=' : comparison.front() == (difference < 0 ? '<' : '>');
+        if (actual.Number() < wanted.Number()) return comparison == "!=" || comparison.starts_with('<');
+        if (actual.Number() > wanted.Number()) return comparison == "!=" || comparison.starts_with('>');
+        return comparison == "==" || comparison == "<=" || comparison == ">=";
     }
     // A label that shows 200 equals the bare word 200.
     const bool equal = actual == wanted || actual == Json(written);

@@ -1,5 +1,7 @@
 #include "playtest/Playtest.hpp"
 
+#include <cstdlib>
+
 #include "app/Folders.hpp"
 #include "app/Launch.hpp"
 #include "app/UserSettings.hpp"
@@ -64,13 +66,22 @@ void Playtest::Launch() {
 }
 
 void Playtest::Quit() {
+    Close();
+    Prepare();
+}
+
+void Playtest::Close() {
     earlierErrors = Errors();
     earlierWarnings = Warnings();
     options.unixSeconds = Time::UnixSeconds();
     launched = false;
     engine.reset();
     view.reset();
-    Prepare();
+}
+
+void Playtest::Kill() {
+    temporary.reset();
+    std::_Exit(EXIT_SUCCESS);
 }
 
 void Playtest::Step(int frames) {

@@ -28,7 +28,13 @@ public:
     // KEY=VALUE; it also holds for later launches.
     void Set(const std::string& assignment);
     void Launch();
+    // Ends the game in good order and stands ready again.
     void Quit();
+    // The two halves of `Quit`. Between them the data folder is free, and nothing else may be called.
+    void Close();
+    void Prepare();
+    // Ends the process, saving nothing more.
+    [[noreturn]] void Kill();
     bool IsLaunched() const { return launched; }
 
     void Step(int frames = 1);
@@ -56,8 +62,6 @@ public:
     std::int64_t markedGold = 0;
 
 private:
-    void Prepare();
-
     CommandLine line;
     std::optional<TemporaryFolder> temporary;
     EngineOptions options;

@@ -6,6 +6,8 @@
 
 #include "board/TowerManager.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Input.hpp"
 #include "engine/device/Screen.hpp"
 #include "foundation/GameUtils.hpp"
 #include "level_flow/BattlePrices.hpp"
@@ -45,12 +47,15 @@ bool CanUnlockSlot() {
 PlayReport ScriptedPlayer::PlayThrough(int stage) {
     const double start = lastResult = game.Seconds();
     lastWon = CURRENT_STAGE() - 1;
+    // A defeat from before it took over is not its own.
+    if (Observe::ScreenState() == GameState::Defeat) screen = GameState::Defeat;
     NoteScreen();
     while (lastWon < stage && report.failure.empty()) {
         TakeTurn();
         if (defeatsHere == DefeatsToGiveUp) report.failure = fmt::format("gave up on stage {}", CURRENT_STAGE());
         if (game.Seconds() - lastResult > LongestStage) {
-            report.failure = fmt::format("stage {} does not end", CURRENT_STAGE());
+            const char* reason = Device::IsReachable() ? "" : " while the network is off";
+            report.failure = fmt::format("stage {} does not end{}", CURRENT_STAGE(), reason);
         }
     }
     report.seconds = game.Seconds() - start;
@@ -83,9 +88,10 @@ void ScriptedPlayer::NoteScreen() {
 }
 
 void ScriptedPlayer::Act() {
+    if (Application::IsPausedBy(PauseCause::Background)) return Application::SetPaused(PauseCause::Background, false);
+    if (Input::IsHeld(PointerButton::Primary)) return game.Release();
     if (LocalServices::Overlay() != "none") return AnswerOverlay();
-    if (!screen || Application::IsPaused() || Tap("InternetChecker.closeButton")) return;
-    if (Tap("CheatPopup.closeBtn")) return;
+    if (Tap("InternetChecker.closeButton") || !screen || Tap("CheatPopup.closeBtn")) return;
     if (screen != GameState::Play) return AnswerPopup(*screen);
     if (Observe::TutorialShows()) return FollowTutorial();
     if (!Tap("GameUI.startButton")) TendBoard();
@@ -93,7 +99,7 @@ void ScriptedPlayer::Act() {
 
 void ScriptedPlayer::AnswerOverlay() {
     if (LocalServices::Overlay() == "rewarded" && Targets::ObjectNamed("FullScreenAd.whileWatching").IsActive()) return;
-    Tap("Consent.accept") || Tap("Ad.close");
+    TapFirst({"Consent.accept", "Ad.close"});
 }
 
 void ScriptedPlayer::AnswerPopup(GameState popup) {
@@ -102,8 +108,8 @@ void ScriptedPlayer::AnswerPopup(GameState popup) {
         case GameState::Defeat: return TakeReward("DefeatUI");
         case GameState::NewTower: return TakeReward("NewUnitUI3D");
         case GameState::UnlockSlot: return AnswerSlotPopup();
-        case GameState::Frenzy: Tap("FrenzyUI.claimFreeButton") || Tap("FrenzyUI.closeButton"); return;
-        case GameState::AutoMerge: Tap("AutoMergeUI.claimFreeButton") || Tap("AutoMergeUI.closeButton"); return;
+        case GameState::Frenzy: return TapFirst({"FrenzyUI.claimFreeButton", "FrenzyUI.closeButton"});
+        case GameState::AutoMerge: return TapFirst({"AutoMergeUI.claimFreeButton", "AutoMergeUI.closeButton"});
         case GameState::Store: Tap("StoreUnitUI.closeButton"); return;
         case GameState::Setting: Tap("SettingUI.closeButton"); return;
         case GameState::Rate: Tap("RateUI.nopeButton"); return;
@@ -184,6 +190,12 @@ bool ScriptedPlayer::Tap(const std::string& target) {
     const std::optional<Vec2> point = Targets::TryReach(target);
     if (point) game.Tap(*point);
     return point.has_value();
+}
+
+void ScriptedPlayer::TapFirst(std::initializer_list<const char*> targets) {
+    for (const char* target : targets) {
+        if (Tap(target)) return;
+    }
 }
 
 void ScriptedPlayer::Drag(int slot, const std::string& target) {

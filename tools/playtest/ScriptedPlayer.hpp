@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ private:
 
     // False when a press would not reach the target.
     bool Tap(const std::string& target);
+    void TapFirst(std::initializer_list<const char*> targets);
     void Drag(int slot, const std::string& target);
 
     Playtest& game;

@@ -29,7 +29,8 @@ Component* ComponentOfType(const TypeInfo& type) {
     std::erase_if(all, [&](const Component* each) { return &each->Type() != &type; });
     if (all.size() == 1) foundComponents[&type] = all.front();
     const auto active = std::ranges::find_if(all, [](const Component* each) { return each->Owner().IsActive(); });
-    return active != all.end() ? *active : all.empty() ? nullptr : all.front();
+    if (active != all.end()) return *active;
+    return all.empty() ? nullptr : all.front();
 }
 
 // A path may leave out the objects between its last name and the rest.

@@ -43,6 +43,12 @@ double Words::NextSeconds() {
     throw PlaytestError(fmt::format("\"{}\" is not a number of seconds", word));
 }
 
+std::string_view Words::Path() {
+    if (AtEnd()) throw PlaytestError("expected a file");
+    rest = rest.substr(0, rest.find(" #"));
+    return Rest();
+}
+
 std::string_view Words::Rest() {
     return Take(rest.find_last_not_of(Blanks) + 1);
 }

@@ -13,6 +13,8 @@ public:
     // A word, or a JSON text or list that may hold blanks.
     std::string_view NextValue();
     double NextSeconds();
+    // All that is left before a comment, blanks included.
+    std::string_view Path();
     // All that is left, a "#" included.
     std::string_view Rest();
     void End() const;

@@ -1,4 +1,3 @@
-#include <atomic>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -9,6 +8,7 @@
 #include "engine/storage/Preferences.hpp"
 #include "foundation/utilities/UtilityGame.hpp"
 #include "playtest/ScriptedPlayer.hpp"
+#include "sdk/local/ServiceFault.hpp"
 #include "soak/Round.hpp"
 
 namespace fs = std::filesystem;
@@ -85,16 +85,37 @@ void MutateKeys(Round& round) {
     }
 }
 
-// Answers how many complaints about unreadable data were logged, which are the only errors allowed.
-int PlayBriefly(Playtest& game) {
-    const auto complaints = std::make_shared<std::atomic<int>>();
-    const int before = game.Errors();
-    Logger::Listen([=](LogLevel level, std::string_view) { *complaints += level == LogLevel::Failure ? 1 : 0; });
+// Now and then a service fails as well. Answers how the errors begin that this must log.
+std::vector<std::string> BreakAService(Round& round) {
+    if (!round.Chance(0.2f)) return {};
+    if (round.Chance(0.5f)) {
+        LocalServices::SetFailing(ServiceFault::DependencyCheck);
+        return {"Analytics is unavailable: ", "Remote configuration is unavailable: "};
+    }
+    LocalServices::SetFailing(ServiceFault::ConsentUpdate);
+    if (Preferences::Has("user_consent")) return {};
+    return {"OnConsentInfoUpdated === Error: "};
+}
+
+// Answers how many complaints about unreadable data were logged. A broken service's are the only other errors allowed.
+int PlayBriefly(Round& round, Playtest& game) {
+    struct Heard {
+        int complaints = 0;
+        std::vector<std::string> errors;
+    };
+    const auto heard = std::make_shared<Heard>();
+    Logger::Listen([heard](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Failure) ++heard->complaints;
+        if (level == LogLevel::Error) heard->errors.emplace_back(line);
+    });
+    const std::vector<std::string> expected = BreakAService(round);
     LaunchIntoBattle(game);
     ScriptedPlayer player(game, PlayStyle::steady);
     for (int turn = 0; turn < TurnsPlayed; ++turn) player.TakeTurn();
-    Require(game.Errors() == before + *complaints, "an error was logged");
-    return *complaints;
+    game.Settle();
+    const auto begins = [](const std::string& line, const std::string& start) { return line.starts_with(start); };
+    Require(std::ranges::equal(heard->errors, expected, begins), "other errors were logged than expected");
+    return heard->complaints;
 }
 
 void DamageFile(Round& round) {
@@ -103,7 +124,7 @@ void DamageFile(Round& round) {
     Write(data / "preferences.db", bytes);
     Playtest game(round.Options());
     const bool setAside = game.Errors() > 0;
-    PlayBriefly(game);
+    PlayBriefly(round, game);
     Require(!setAside || ReadFile(data / "preferences.damaged-1.db") == bytes, "the damaged file was not kept");
     round.notes.emplace_back(setAside ? "file: set aside" : "file: still readable");
 }
@@ -112,7 +133,7 @@ void DamageKeys(Round& round) {
     Playtest game(round.Options());
     MutateKeys(round);
     game.Quit();
-    PlayBriefly(game);
+    PlayBriefly(round, game);
     round.notes.emplace_back("keys");
 }
 
@@ -120,7 +141,7 @@ void DamageRecord(Round& round) {
     Playtest game(round.Options());
     const std::string text = MutateJson(round, Preferences::GetString(UtilityGame::DataCreatePlayerObscured));
     Preferences::SetString(UtilityGame::DataCreatePlayerObscured, text);
-    const bool unreadable = PlayBriefly(game) > 0;
+    const bool unreadable = PlayBriefly(round, game) > 0;
     game.Quit();
     const auto isKept = [&](const auto& stored) { return stored.second == PreferenceValue(text); };
     Require(!unreadable || std::ranges::any_of(Preferences::All(), isKept), "the damaged record was not kept");
@@ -138,7 +159,7 @@ void DamageSettings(Round& round) {
         round.notes.emplace_back("settings: refused");
         return;
     }
-    PlayBriefly(game);
+    PlayBriefly(round, game);
     round.notes.emplace_back("settings: taken");
 }
 
@@ -147,9 +168,9 @@ void DamageRemoteConfig(Round& round) {
     Write(file, MutateJson(round, std::string(RemoteText)));
     Playtest game(round.Options());
     game.Set("remoteConfig.url=file://" + file.string());
-    PlayBriefly(game);
+    PlayBriefly(round, game);
     game.Quit(); // some values only count from the next launch
-    PlayBriefly(game);
+    PlayBriefly(round, game);
     round.notes.emplace_back("remote configuration");
 }
 

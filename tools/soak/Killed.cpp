@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include "board/TowerManager.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "player_state/record/DataCreatePlayer.hpp"
 #include "playtest/ScriptedPlayer.hpp"
@@ -24,6 +27,7 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr auto OldestAllowed = 2s;
+constexpr double SavedWithinSeconds = 1; // on the game's clock
 
 struct Progress {
     std::int64_t gold = 0;
@@ -41,28 +45,38 @@ struct Progress {
     }
 };
 
+const char* Doing() {
+    if (Application::IsPausedBy(PauseCause::Overlay)) return "killed under an advert";
+    if (TowerManager::IsAutoMerging()) return "killed in an automatic merge";
+    return TowerManager::GetDragNDropTower() ? "killed in a drag" : "killed at another moment";
+}
+
 // What the doomed process went through, in memory that outlives it.
 struct Diary {
     struct Entry {
         Progress progress;
         WallClock::time_point since;
+        double gameSeconds;
     };
 
     std::array<Entry, 20'000> entries;
     std::atomic<std::size_t> count = 0;
     std::atomic<const char*> doing = "";
-    std::atomic<WallClock::time_point> diskFullSince = WallClock::time_point::max();
+    // The latest entry that is known to have been saved.
+    std::atomic<std::size_t> saved = 0;
+    std::atomic<bool> diskFull = false;
 
     void Write() {
         const Progress now = Progress::Live();
         if (count == 0 || entries[count - 1].progress != now) {
-            entries.at(count) = {now, WallClock::now()};
+            entries.at(count) = {now, WallClock::now(), Time::RealNow()};
             ++count;
         }
-        doing = Application::IsPausedBy(PauseCause::Overlay) ? "killed under an advert"
-                : TowerManager::IsAutoMerging()              ? "killed in an automatic merge"
-                : TowerManager::GetDragNDropTower()          ? "killed in a drag"
-                                                             : "killed at another moment";
+        doing = Doing();
+    }
+
+    void NoteSavedUpTo(double gameSeconds) {
+        while (saved + 1 < count && entries[saved + 1].gameSeconds <= gameSeconds) ++saved;
     }
 
     bool HeldAtOrAfter(const Progress& progress, WallClock::time_point moment) const {
@@ -81,12 +95,26 @@ auto SharedDiary() {
 }
 
 struct Fate {
-    // At full speed two seconds hold so many states that the time limit says little.
+    // At full speed two seconds hold so many states that the time limit says little. So some rounds run in real time,
+    // and some let the disk catch up after every turn and are held to the game's clock.
     bool realTime;
+    bool waitsForDisk;
     bool diskFills;
 };
 
+// Saves all there is to save; from then on every write fails.
+void FillDisk(Playtest& game, Diary& diary) {
+    Preferences::Flush();
+    game.Settle();
+    diary.Write();
+    const rlimit noRoom{};
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    diary.NoteSavedUpTo(game.Seconds());
+    diary.diskFull = true;
+}
+
 [[noreturn]] void PlayUntilKilled(Round& round, Fate fate, Diary& diary) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     try {
         Playtest game(round.Options());
         round.WriteRandomSave();
@@ -100,12 +128,18 @@ struct Fate {
 
         ScriptedPlayer player(game, PlayStyle::videos);
         Masher masher(game, round);
+        const int turnsWithRoom = fate.diskFills ? round.dice.Range(5, 60) : -1;
         for (int turn = 0;; ++turn) {
-            round.Chance(0.9f) ? player.TakeTurn() : masher.Act();
-            if (!fate.diskFills || turn != 10) continue;
-            diary.diskFullSince = WallClock::now();
-            const rlimit noRoom{};
-            setrlimit(RLIMIT_FSIZE, &noRoom);
+            if (turn == turnsWithRoom) FillDisk(game, diary);
+            if (round.Chance(0.9f)) {
+                player.TakeTurn();
+            } else {
+                masher.Act();
+            }
+            if (fate.waitsForDisk && !diary.diskFull) {
+                game.Settle();
+                diary.NoteSavedUpTo(game.Seconds() - SavedWithinSeconds);
+            }
         }
     } catch (const std::exception& error) {
         LogFailure("{}", error.what());
@@ -117,18 +151,18 @@ struct Fate {
 
 void CheckKilled(Round& round) {
     const bool realTime = round.Chance(0.1f);
-    const Fate fate{realTime, !realTime && round.Chance(0.1f)};
+    const Fate fate{realTime, round.Chance(0.5f), !realTime && round.Chance(0.1f)};
     const auto diary = SharedDiary();
     const pid_t child = fork();
     Require(child >= 0, "cannot fork");
     if (child == 0) PlayUntilKilled(round, fate, *diary);
 
-    while (diary->count == 0) {
-        Require(waitpid(child, nullptr, WNOHANG) == 0, "the game ended before it started");
+    while (diary->count == 0 || (fate.diskFills && !diary->diskFull)) {
+        Require(waitpid(child, nullptr, WNOHANG) == 0, "the game ended by itself");
         std::this_thread::sleep_for(1ms);
     }
     std::this_thread::sleep_for(round.dice.Range(0, 300'000) * 1us * (realTime ? 10 : 1) + (realTime ? 3s : 0s));
-    const WallClock::time_point lastChanceToSave = std::min(WallClock::now(), diary->diskFullSince.load());
+    const WallClock::time_point killedAt = WallClock::now();
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -137,11 +171,13 @@ void CheckKilled(Round& round) {
     Playtest game(round.Options());
     LaunchIntoBattle(game);
     Require(game.Errors() == 0, "the relaunch logged an error");
+    const WallClock::time_point savedAt = diary->entries[diary->saved].since;
+    const WallClock::time_point oldest = fate.diskFills ? savedAt : std::max(savedAt, killedAt - OldestAllowed);
     Require(
-        diary->HeldAtOrAfter(Progress::Live(), lastChanceToSave - OldestAllowed),
+        diary->HeldAtOrAfter(Progress::Live(), oldest),
         fmt::format("the relaunch found a state that is too old or never was: {}", Json(Observe::State(game)).Dump()));
 
     round.notes.emplace_back(diary->doing);
     if (realTime) round.notes.emplace_back("played in real time");
-    if (diary->diskFullSince.load() != WallClock::time_point::max()) round.notes.emplace_back("played on a full disk");
+    if (fate.diskFills) round.notes.emplace_back("played on a full disk");
 }

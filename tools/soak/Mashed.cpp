@@ -21,7 +21,7 @@ namespace {
 constexpr double MashSeconds = 300;
 constexpr double RecoverySeconds = 900;
 
-// Logs an error in the first frame that breaks a rule.
+// What it throws is logged as an error, in the first frame that breaks a rule.
 void WatchEveryFrame() {
     Application::OnOverlayFrame().Connect([](float) {
         if (Logger::ErrorCount() > 0) return;

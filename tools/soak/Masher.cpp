@@ -44,6 +44,11 @@ Vec2 Masher::AnySlot() {
     return Targets::SlotPoint(round.dice.Range(0, GameUtils::BOARD_SLOT_COUNT));
 }
 
+Vec2 Masher::AnyDrop() {
+    if (round.Chance(0.8f)) return AnySlot();
+    return round.Chance(0.4f) ? Targets::Locate("trash") : AnyPoint();
+}
+
 // Mostly one that a press would reach.
 Vec2 Masher::AnyControl() {
     const bool mustReach = round.Chance(0.9f);
@@ -62,7 +67,7 @@ void Masher::Drag() {
     game.Step(round.dice.Range(0, 40));
     if (round.Chance(0.05f)) Minimise();
     if (round.Chance(0.05f)) BreakSomething();
-    game.MoveTo(round.Chance(0.8f) ? AnySlot() : round.Chance(0.4f) ? Targets::Locate("trash") : AnyPoint());
+    game.MoveTo(AnyDrop());
     game.Release();
 }
 

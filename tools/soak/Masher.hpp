@@ -14,6 +14,7 @@ public:
 private:
     Vec2 AnyPoint();
     Vec2 AnySlot();
+    Vec2 AnyDrop();
     Vec2 AnyControl();
     void Drag();
     void Drum();

@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
     }
 
     int succeeded = 0;
-    for (int status = 0; wait(&status) > 0;) succeeded += status == 0 ? 1 : 0;
+    for (int status = 0; wait(&status) > 0;) {
+        if (status == 0) ++succeeded;
+        if (WIFSIGNALED(status)) fmt::print(stderr, "a process crashed with signal {}\n", WTERMSIG(status));
+    }
     PrintTotals(notes.Location());
     return succeeded == processes ? EXIT_SUCCESS : EXIT_FAILURE;
 }

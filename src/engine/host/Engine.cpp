@@ -88,7 +88,9 @@ void Engine::Draw(const std::function<void()>& draw) {
 }
 
 void Engine::WaitForSaves() {
-    if (store) store->WaitUntilIdle();
+    if (!store) return;
+    store->EndFrame();
+    store->WaitUntilIdle();
 }
 
 void Engine::GameFrame(double realSeconds, const std::function<void()>& draw) {

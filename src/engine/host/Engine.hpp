@@ -39,7 +39,7 @@ public:
     // Calls `draw` as a frame would, but between two frames and with no time passing.
     void Draw(const std::function<void()>& draw);
 
-    // Returns when every commit already begun is on disk.
+    // Returns when every commit already begun or asked for is on disk.
     void WaitForSaves();
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/scene/ContentFiles.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/Errors.hpp"
@@ -53,25 +55,26 @@ std::shared_ptr<const Json> ContentFiles::Parsed(std::string_view path) {
     }
 }
 
-void ContentFiles::Prefetch(std::string_view path) {
-    std::shared_ptr<const Json> json;
-    try {
-        const std::scoped_lock lock(mutex);
-        if (parsed.contains(path) || Locate(path).extension() != ".json") return;
-        json = Parsed(path);
-    } catch (const ContentError&) {
-        return;
+void ContentFiles::Prefetch(std::string_view path, const std::function<void(float)>& onProgress) {
+    std::vector<std::string> paths{std::string(path)};
+    for (std::size_t done = 0; done < paths.size();) {
+        try {
+            CollectFilesNamedIn(*Parsed(paths[done++]), paths);
+        } catch (const ContentError&) {
+            continue;
+        }
+        onProgress(static_cast<float>(done) / static_cast<float>(paths.size()));
     }
-    PrefetchNamedIn(*json);
 }
 
-void ContentFiles::PrefetchNamedIn(const Json& json) {
+void ContentFiles::CollectFilesNamedIn(const Json& json, std::vector<std::string>& paths) {
     if (const auto* text = json.As<std::string>()) {
-        Prefetch(*text);
+        if (Locate(*text).extension() == ".json" && std::ranges::find(paths, *text) == paths.end())
+            paths.push_back(*text);
     } else if (const auto* items = json.As<Json::Array>()) {
-        for (const Json& item : *items) PrefetchNamedIn(item);
+        for (const Json& item : *items) CollectFilesNamedIn(item, paths);
     } else if (const auto* members = json.As<Json::Members>()) {
-        for (const Json::Member& member : *members) PrefetchNamedIn(member.value);
+        for (const Json::Member& member : *members) CollectFilesNamedIn(member.value, paths);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,13 +23,14 @@ public:
     // Throws a `ContentError` when the file is missing or is not JSON.
     std::shared_ptr<const Json> Parsed(std::string_view path);
     // Parses a file and every file that it names. Mistakes are left for the load proper to report.
-    void Prefetch(std::string_view path);
+    // After each file it tells what share of those found so far is done, which may fall as it finds more.
+    void Prefetch(std::string_view path, const std::function<void(float)>& onProgress);
     // Drops the parsed text once it has been turned into objects.
     void Forget();
 
 private:
     void Scan();
-    void PrefetchNamedIn(const Json& json);
+    void CollectFilesNamedIn(const Json& json, std::vector<std::string>& paths);
 
     std::recursive_mutex mutex;
     std::vector<std::filesystem::path> folders;

@@ -23,12 +23,20 @@ public:
     Signal<const std::string&> onLoaded;
 
 private:
+    // Written by the worker.
+    struct Parsing {
+        std::atomic<float> share = 0;
+        std::atomic<bool> done = false;
+    };
+
     struct Pending {
         std::string name;
         std::shared_ptr<SceneLoad> load;
-        std::shared_ptr<std::atomic<bool>> parsed;
+        std::shared_ptr<Parsing> parsing; // null when it is left to the main thread
         std::vector<Lifecycle::Tree> objects;
     };
+
+    void FollowParsing();
 
     std::optional<Pending> pending;
     std::optional<Worker> worker;

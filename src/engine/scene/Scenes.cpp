@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/ProcessWide.hpp"
 #include "engine/scene/ResourceStore.hpp"
@@ -7,7 +9,8 @@
 
 namespace {
 
-constexpr float ParsingProgress = 0.45f;
+// Parsing gets most of the way, because building the objects takes a single frame.
+constexpr float ParsedProgress = 0.85f;
 
 SceneLoader& loader = ProcessWide<SceneLoader>();
 
@@ -41,20 +44,26 @@ std::shared_ptr<SceneLoad> SceneLoader::Begin(std::string_view name, Activation 
 
     if (pending) pending->load->progress = 1;
     load->held = activation == Activation::Held;
-    pending = {std::string(name), load, std::make_shared<std::atomic<bool>>(!inBackground)};
+    pending = {std::string(name), load, inBackground ? std::make_shared<Parsing>() : nullptr};
     if (inBackground) {
         if (!worker) worker.emplace();
-        worker->Post([&files, path = ScenePath(name), parsed = pending->parsed] {
-            files.Prefetch(path);
-            *parsed = true;
+        worker->Post([&files, path = ScenePath(name), parsing = pending->parsing] {
+            files.Prefetch(path, [&](float share) { parsing->share = share; });
+            parsing->done = true;
         });
-        load->progress = ParsingProgress;
+        FollowParsing();
     }
     return load;
 }
 
+void SceneLoader::FollowParsing() {
+    float& progress = pending->load->progress;
+    progress = std::max(progress, pending->parsing->share * ParsedProgress);
+}
+
 void SceneLoader::Step() {
-    if (!pending || !*pending->parsed) return;
+    if (!pending) return;
+    if (pending->parsing && !pending->parsing->done) return FollowParsing();
     Pending next = *std::exchange(pending, std::nullopt);
     if (next.load->progress < SceneLoad::Loaded) {
         next.objects = ResourceStore::Instance().BuildScene(ScenePath(next.name));

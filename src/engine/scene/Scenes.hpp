@@ -8,7 +8,8 @@
 #include "engine/core/Signal.hpp"
 #include "engine/scene/SceneObject.hpp"
 
-// A scene on its way in. Its progress stops at `Loaded` while activation is held.
+// A scene on its way in. Its progress follows the files read, never falls, and stops at `Loaded` while activation is
+// held.
 class SceneLoad {
 public:
     static constexpr float Loaded = 0.9f;

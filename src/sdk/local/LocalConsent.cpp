@@ -15,7 +15,9 @@ LocalConsent::LocalConsent(SceneObject& stage, Worker& worker)
     : stage(stage), worker(worker), file(DataFile("consent.json")) {
     const Json stored = Recall(file);
     const Json* accepted = stored.Find("accepted");
-    if (accepted && accepted->As<bool>()) choice = *accepted->As<bool>();
+    // A choice that can no longer be read may have been a refusal.
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored)) choice = accepted && *accepted == Json(true);
 }
 
 void LocalConsent::Update(const ConsentRequest&, Answer onUpdated) {
@@ -58,7 +60,8 @@ bool LocalConsent::RequiresPrivacyOptions() const {
 }
 
 Permission LocalConsent::MayRecord() const {
-    const std::optional<bool> allowed = choice ? choice : ConsentRequired.Get() ? gameFlag : true;
+    if (!choice && !ConsentRequired.Get()) return Permission::Granted;
+    const std::optional<bool> allowed = choice ? choice : gameFlag;
     if (!allowed) return Permission::Undecided;
     return *allowed ? Permission::Granted : Permission::Refused;
 }

@@ -19,7 +19,10 @@ bool FailAll(std::string_view names) {
     return true;
 }
 
-[[maybe_unused]] const bool declared = (Settings::Declare("services.fail", FailAll), true);
+[[maybe_unused]] const bool declared = [] {
+    Settings::Declare("services.fail", FailAll);
+    return true;
+}();
 } // namespace
 
 void LocalServices::SetFailing(ServiceFault fault, bool failing) {

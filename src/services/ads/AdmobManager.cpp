@@ -1,5 +1,7 @@
 #include "services/ads/AdmobManager.hpp"
 
+#include <array>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/MainThread.hpp"
 #include "engine/core/Setting.hpp"
@@ -13,14 +15,14 @@
 namespace {
 constexpr double AppOpenLifeSeconds = 4 * 60 * 60;
 
+const Setting<std::string> OAA_UNIT_ID_HIGH{"ads.appOpenUnitHigh", "house-app-open"};
+const Setting<std::string> OAA_UNIT_ID_MID{"ads.appOpenUnitMid", "house-app-open"};
+const Setting<std::string> OAA_UNIT_ID_DEFAULT{"ads.appOpenUnitDefault", "house-app-open"};
+const Setting<std::string> BANNER_ID{"ads.bannerUnit", "house-banner"};
+const Setting<std::string> MREC_ID{"ads.rectangleUnit", "house-rectangle"};
+
 // The best paying first.
-const Setting<std::string> AppOpenUnits[] = {
-    {"ads.appOpenUnitHigh", "house-app-open"},
-    {"ads.appOpenUnitMid", "house-app-open"},
-    {"ads.appOpenUnitDefault", "house-app-open"},
-};
-const Setting<std::string> BannerUnit{"ads.bannerUnit", "house-banner"};
-const Setting<std::string> RectangleUnit{"ads.rectangleUnit", "house-rectangle"};
+constexpr std::array AppOpenTiers{&OAA_UNIT_ID_HIGH, &OAA_UNIT_ID_MID, &OAA_UNIT_ID_DEFAULT};
 
 AdmobManager& instance = ProcessWide<AdmobManager>();
 
@@ -67,7 +69,7 @@ bool AdmobManager::IsOAAAvailable() const {
 
 void AdmobManager::LoadOpenAppAd() {
     if (IsOAAAvailable()) return;
-    Sdk::MobileAds().LoadAppOpenAd(AppOpenUnits[failCount].Get(), {},
+    Sdk::MobileAds().LoadAppOpenAd(AppOpenTiers[failCount]->Get(), {},
                                    OnMainThread([this](std::shared_ptr<AppOpenAd> loaded, const SdkError& error) {
                                        OnOpenAppAdLoaded(std::move(loaded), error);
                                    }));
@@ -80,7 +82,7 @@ void AdmobManager::OnOpenAppAdLoaded(std::shared_ptr<AppOpenAd> loaded, const Sd
         loadTime = Time::RealNow();
         return;
     }
-    if (++failCount < std::ssize(AppOpenUnits)) {
+    if (++failCount < AppOpenTiers.size()) {
         LoadOpenAppAd();
     } else {
         failCount = 0;
@@ -122,11 +124,12 @@ void AdmobManager::OnOpenAppAdOver() {
 
 void AdmobManager::LoadBanner(AdCallback failFallback) {
     const bool top = AdAudience::Current().IsVariantSegment();
+    if (!bannerView) CreateBanner();
     loadBannerFail = std::move(failFallback);
-    if (!bannerView) bannerView = Sdk::MobileAds().CreateView(BannerUnit.Get(), AdSize::Banner, TopIf(top));
 
     AdRequest request;
-    const std::string& edge = request.extras["collapsible"] = top ? "top" : "bottom";
+    const std::string edge = top ? "top" : "bottom";
+    request.extras["collapsible"] = edge;
     Tracking().EventAdsCheck(
         top ? TovarinEventName::AD_BANNER_TOP_POSITION : TovarinEventName::AD_BANNER_BOTTOM_POSITION, edge);
     if (!lastRequestedNewUuid || Time::RealNow() - *lastRequestedNewUuid >= static_cast<double>(GetInterval())) {
@@ -139,6 +142,12 @@ void AdmobManager::LoadBanner(AdCallback failFallback) {
         if (generation == bannerGeneration) CallOnce(loadBannerFail);
     };
     bannerView->Load(request, {OnMainThread(onFailed), PaidHandler()});
+}
+
+void AdmobManager::CreateBanner() {
+    if (bannerView) DestroyBanner();
+    const AdPosition position = TopIf(AdAudience::Current().IsVariantSegment());
+    bannerView = Sdk::MobileAds().CreateView(BANNER_ID.Get(), AdSize::Banner, position);
 }
 
 void AdmobManager::DestroyBanner() {
@@ -156,12 +165,14 @@ std::int64_t AdmobManager::GetInterval() {
 }
 
 void AdmobManager::LoadMREC(bool top) {
-    if (!mrecView || isMRECTop != top) {
-        DestroyMREC();
-        isMRECTop = top;
-        mrecView = Sdk::MobileAds().CreateView(RectangleUnit.Get(), AdSize::MediumRectangle, TopIf(top));
-    }
+    if (!mrecView || isMRECTop != top) CreateMREC(top);
     mrecView->Load({}, {LogLoadFailure, PaidHandler()});
+}
+
+void AdmobManager::CreateMREC(bool top) {
+    DestroyMREC();
+    isMRECTop = top;
+    mrecView = Sdk::MobileAds().CreateView(MREC_ID.Get(), AdSize::MediumRectangle, TopIf(top));
 }
 
 void AdmobManager::DestroyMREC() {

@@ -26,20 +26,23 @@ public:
 
     // `failFallback` runs if the load fails while this banner is still wanted.
     void LoadBanner(AdCallback failFallback);
+    void CreateBanner();
     void DestroyBanner();
+    // Seconds between fresh collapsible request ids.
+    std::int64_t GetInterval();
 
     void LoadMREC(bool top);
+    void CreateMREC(bool top);
     void DestroyMREC();
+    void HideMREC() { DestroyMREC(); }
 
 private:
     void OnOpenAppAdLoaded(std::shared_ptr<AppOpenAd> loaded, const SdkError& error);
     void OnOpenAppAdOver();
-    // Seconds between fresh collapsible request ids.
-    std::int64_t GetInterval();
 
     std::shared_ptr<AppOpenAd> appOpenAd;
     double loadTime = 0;
-    int failCount = 0;
+    std::size_t failCount = 0;
     bool isShowingOAA = false;
     AdCallback onAdCloseOrFail;
 

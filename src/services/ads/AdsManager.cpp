@@ -128,7 +128,7 @@ void AdsManager::DestroyBannerAds() {
 
 void AdsManager::TrackingTotalAds() {
     const AdAudience::Watched watched = AdAudience::Current().AdsWatched();
-    const int total = watched.rewarded + watched.interstitials;
+    const std::int64_t total = std::int64_t{watched.rewarded} + watched.interstitials;
     if (total == 10) Tracking().AdsComplete10();
     if (total == 20) Tracking().AdsComplete20();
 }

@@ -96,7 +96,7 @@ void AdvertisementService::SetUpRewardedVideo() {
         video.onScreen = false;
         if (!video.rewarded) CallOnce(video.skipped);
         ReportVideo(AD_RV_CLOSED);
-        afterReward.Start();
+        minTimeToShowInterAfterReward.Start();
         LoadRewardedVideo();
     });
     on.showFailed.Connect(*this, [this](const SdkError& error) {
@@ -146,7 +146,7 @@ void AdvertisementService::SetUpInterstitial() {
     on.closed.Connect(*this, [this] {
         Interstitial shown = std::exchange(interstitial, {});
         CallOnce(shown.success);
-        afterInterstitial.Start();
+        minTimeToShowInterAfterInter.Start();
         LogInfo("Interstitial dismissed");
         RequestInterstitial("", "");
         ReportInterstitial(AD_INTERSTITIAL_CLOSED);
@@ -169,7 +169,7 @@ void AdvertisementService::RequestInterstitial(std::string_view location, std::s
 
 bool AdvertisementService::ShowInterstitial(AdCallback success, AdCallback failed) {
     LogInfo("Check show Inter");
-    if (!afterReward.HasElapsed() || !afterInterstitial.HasElapsed()) return false;
+    if (!minTimeToShowInterAfterReward.HasElapsed() || !minTimeToShowInterAfterInter.HasElapsed()) return false;
     if (interstitial.onScreen || !IsLoadedInterstitial()) return false;
 
     LogInfo("Show Inter");
@@ -247,9 +247,15 @@ bool AdvertisementService::IsReadyAppOpenAds() const {
 }
 
 void AdvertisementService::ShowAppOpenAds(AdCallback onCompleteOrFail) {
-    if (!inBackground.HasElapsed()) return CallOnce(onCompleteOrFail);
+    if (!minTimeToShowOpenAppAds.HasElapsed()) return CallOnce(onCompleteOrFail);
     Tracking().EventAdsCheck(AD_OAA_IMPRESS);
-    if (AdmobManager::Instance().ShowOpenAppAdIfAvailable(std::move(onCompleteOrFail))) isReadyToShowOpenAppAds = false;
+
+    // An advert that fails to appear pauses nothing, so no resume would set the flag again.
+    const auto onOver = [self = Ref<AdvertisementService>(this), wasReady = isReadyToShowOpenAppAds, onCompleteOrFail] {
+        if (self && wasReady) self->isReadyToShowOpenAppAds = true;
+        if (onCompleteOrFail) onCompleteOrFail();
+    };
+    if (AdmobManager::Instance().ShowOpenAppAdIfAvailable(onOver)) isReadyToShowOpenAppAds = false;
 }
 
 void AdvertisementService::OnPauseChanged(bool paused) {
@@ -257,7 +263,7 @@ void AdvertisementService::OnPauseChanged(bool paused) {
     if (!isReadyToShowOpenAppAds) {
         isReadyToShowOpenAppAds = !paused;
     } else if (paused) {
-        inBackground.Start();
+        minTimeToShowOpenAppAds.Start();
     } else {
         ShowAppOpenAds({});
     }

@@ -70,9 +70,9 @@ private:
 
     Video video;
     Interstitial interstitial;
-    Cooldown afterReward{RemoteConfigKeys::TIME_REWARD_COOLDOWN, 15};
-    Cooldown afterInterstitial{RemoteConfigKeys::TIME_INTER_COOLDOWN, 15};
-    Cooldown inBackground{RemoteConfigKeys::TIME_APP_OPEN_ADS_COOLDOWN, 10};
+    Cooldown minTimeToShowInterAfterReward{RemoteConfigKeys::TIME_REWARD_COOLDOWN, 15};
+    Cooldown minTimeToShowInterAfterInter{RemoteConfigKeys::TIME_INTER_COOLDOWN, 15};
+    Cooldown minTimeToShowOpenAppAds{RemoteConfigKeys::TIME_APP_OPEN_ADS_COOLDOWN, 10};
     // Cleared when a full-screen advert is shown, so that its pause does not count as a stay in the background.
     bool isReadyToShowOpenAppAds = false;
     bool isInit = false;

@@ -15,7 +15,7 @@ void BaseTracking::Init() {
 }
 
 void BaseTracking::OnDependenciesChecked(DependencyStatus status) {
-    if (status != DependencyStatus::Available) return LogWarning("Analytics is unavailable: {}", EnumName(status));
+    if (status != DependencyStatus::Available) return LogError("Analytics is unavailable: {}", EnumName(status));
     ready = true;
     firebase.PushEventCachedToServer();
 }

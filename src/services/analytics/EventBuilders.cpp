@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "engine/content/EnumNames.hpp"
@@ -32,12 +35,17 @@ std::string StartsKey(int levelID) {
     return fmt::format("count_level_{}", levelID);
 }
 
+// Whatever is stored, one can be added or taken away.
+int StoredCount(std::string_view key) {
+    return std::clamp(Preferences::GetInt(key), 0, std::numeric_limits<int>::max() - 1);
+}
+
 int Starts(int levelID) {
-    return Preferences::GetInt(StartsKey(levelID));
+    return StoredCount(StartsKey(levelID));
 }
 
 int Increment(std::string_view key) {
-    const int count = Preferences::GetInt(key) + 1;
+    const int count = StoredCount(key) + 1;
     Preferences::SetInt(key, count);
     return count;
 }
@@ -111,7 +119,7 @@ void FirebaseTrackingBase::EventSpashLoading(float loadingTime) {
 void FirebaseTrackingBase::EventLevelCheck(Text paramName, int levelID) {
     if (paramName == Event::LEVEL_START) {
         Increment(StartsKey(levelID));
-        levelStartedAt = Time::RealNow();
+        currentLevelTime = Time::RealNow();
         SetProperty_GameCount(Increment(AllStartsKey));
     }
     const int starts = Starts(levelID);

@@ -101,10 +101,10 @@ protected:
     explicit FirebaseTrackingBase(BaseTracking& hub) : hub(hub) {}
 
 private:
-    float SecondsInLevel() const { return static_cast<float>(Time::RealNow() - levelStartedAt); }
+    float SecondsInLevel() const { return static_cast<float>(Time::RealNow() - currentLevelTime); }
 
     BaseTracking& hub;
-    double levelStartedAt = Time::RealNow();
+    double currentLevelTime = Time::RealNow(); // when the level began
     std::vector<FirebaseTrackingData> listEventCache;
 };
 

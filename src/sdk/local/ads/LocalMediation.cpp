@@ -102,7 +102,10 @@ void LocalMediation::HideBanner() {
 
 void LocalMediation::Load(ServiceFault fault, std::function<void()> onLoaded, const Signal<const SdkError&>& onFailed) {
     if (!isInitialized) return;
-    MainThread::Post([fault, onLoaded, &onFailed] { HasAdvert(fault) ? onLoaded() : onFailed(NoFill); });
+    MainThread::Post([fault, onLoaded, &onFailed] {
+        if (!HasAdvert(fault)) return onFailed(NoFill);
+        onLoaded();
+    });
 }
 
 void LocalMediation::ReportImpression(std::string adUnit, std::string placement) {
