@@ -24,8 +24,8 @@ using Clock = std::chrono::steady_clock;
 using FloatSeconds = std::chrono::duration<double>;
 
 constexpr int IconSize = 128;
-// How often a minimised game looks for something to do.
-constexpr std::chrono::milliseconds BackgroundNap{200};
+// The longest that a minimised game sleeps when nothing happens.
+constexpr int BackgroundNapMs = 1000;
 
 glm::ivec2 PortraitFittingDesktop() {
     SDL_Rect desktop{0, 0, 1920, 1080};
@@ -130,14 +130,13 @@ void GameWindow::Run(Engine& engine) {
         const double seconds = pacer.NextFrame();
         if (!state->HandleEvents()) return;
 
-        const bool minimised = state->IsMinimised();
-        Application::SetPaused(PauseCause::Background, minimised);
-        if (minimised) {
-            engine.Step(seconds);
-            std::this_thread::sleep_for(BackgroundNap);
-        } else {
-            Screen::SetSize(PictureSize().x, PictureSize().y);
-            engine.Step(seconds, [this] { state->Draw(); });
+        Application::SetPaused(PauseCause::Background, state->IsMinimised());
+        Screen::SetSize(PictureSize().x, PictureSize().y);
+        engine.Step(seconds, [this] { state->Draw(); });
+        if (state->IsMinimised()) {
+            // The nap passes while the game is still paused, so that it does not leap ahead when it comes back.
+            SDL_WaitEventTimeout(nullptr, BackgroundNapMs);
+            engine.Step(pacer.NextFrame());
         }
     }
 }

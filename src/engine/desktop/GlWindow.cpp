@@ -1,5 +1,6 @@
 #include "engine/desktop/GlWindow.hpp"
 
+#include <csignal>
 #include <string_view>
 
 #include <SDL.h>
@@ -25,6 +26,8 @@ VideoSystem::VideoSystem(Output output) {
     const bool offscreen = output == Output::Offscreen;
     // In a window SDL turns SIGINT and SIGTERM into a quit event; a tool leaves them as they are.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // SDL passes over a signal that is ignored, as SIGINT is in a program that a script starts in the background.
+    if (!offscreen) std::signal(SIGINT, SIG_DFL);
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (!offscreen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
