@@ -103,6 +103,8 @@ TEST_F(ContentTest, MistakesNameTheFileAndThePlace) {
         {R"({"components": {"Rig": {"spare": {"point": "#X"}}}, "children": [{"name": "X"}, {"name": "X"}]})",
          "Bad: Rig.spare.point: \"#X\" matches 2"},
         {R"({"children": [{"name": "X", "components": {"Wig": {}}}]})", "Bad/X: components: \"Wig\" is not"},
+        {R"({"components": {"Rig": {"count": 1, "count": 2}}})", "Bad: Rig: \"count\" is given twice"},
+        {R"({"components": {"Rig": {}, "Rig": {}}})", "Bad: components: \"Rig\" is given twice"},
         {R"({"extends": "Bad"})", "cannot extend \"Bad\""},
         {R"({"children": [{"include": "Bad"}]})", "Bad: \"Bad\" includes itself"},
         {R"({"type": "Palette", "colors": ["red"]})", "colors[0]: expected a colour"},
@@ -114,6 +116,11 @@ TEST_F(ContentTest, MistakesNameTheFileAndThePlace) {
         EXPECT_THAT([] { Resources::LoadObject("Bad"); },
                     testing::ThrowsMessage<ContentError>(testing::StartsWith("Bad.json: " + complaint)));
     }
+}
+
+TEST_F(ContentTest, AnEditorsBackupIsNoResource) {
+    WriteContent("Draft.json~", "{}");
+    EXPECT_FALSE(Resources::Exists("Draft"));
 }
 
 struct Saved {

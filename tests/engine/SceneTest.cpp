@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Application.hpp"
@@ -190,6 +192,23 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_EQ(child.WorldScale(), Vec3(1));
 }
 
+TEST_F(SceneTest, ChildrenKeepTheirOrderAsOthersComeAndGo) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    std::map<char, SceneObject*> child;
+    for (const char name : std::string("abcdef")) child[name] = &SceneObject::Create({name}, &parent);
+    for (const char name : std::string("aceb")) child[name]->SetParent(nullptr);
+    child['a']->SetParent(&parent);
+    child['c']->SetParent(&parent);
+    DestroyNow(*child['f']);
+    EXPECT_EQ(parent.ChildCount(), 3);
+    EXPECT_EQ(child['a']->SiblingIndex(), 1);
+
+    child['d']->SetSiblingIndex(9);
+    child['c']->SetSiblingIndex(0);
+    child['a']->SetParent(nullptr);
+    EXPECT_THAT(parent.Children(), ElementsAre(child['c'], child['d']));
+}
+
 TEST_F(SceneTest, WaitsEndWhenTheyShouldAtTimeScaleZero) {
     Time::SetScale(0);
     Component& host = NewHost();
@@ -229,6 +248,24 @@ TEST_F(SceneTest, ARoutineCanEndItselfAndItsSiblings) {
     }
     handle = NewHost().StartRoutine(CallAndGoOn([&] { handle.Stop(); }));
     Step(2);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+TEST_F(SceneTest, AConditionThatThrowsOrStopsItsRoutineEndsIt) {
+    Component& host = NewHost();
+    int calls = 0;
+    const std::function<bool()> throwing = [&] { return ++calls > 1 ? throw std::runtime_error("no answer") : false; };
+    host.StartRoutine(NoteAfter(Until(throwing), "threw"));
+    Step(3);
+    EXPECT_EQ(Logged(LogLevel::Error, "no answer"), 1);
+
+    RoutineHandle handle;
+    const auto stopping = [&, first = true]() mutable {
+        handle.Stop();
+        return !std::exchange(first, false);
+    };
+    handle = host.StartRoutine(NoteAfter(Until(stopping), "stopped"));
+    Step();
     EXPECT_THAT(TakeEvents(), IsEmpty());
 }
 

@@ -9,12 +9,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Application.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/storage/FolderLock.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "support/EngineTest.hpp"
 
 namespace {
+
+// While it lives, no file of this process can grow beyond `bytes`.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{bytes, roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &roomy); }
+
+private:
+    rlimit roomy{};
+};
 
 class StorageTest : public EngineTest {
 protected:
@@ -106,6 +122,45 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheGoodCopyTakesOver) {
     EXPECT_EQ(Logged(LogLevel::Failure, "is damaged"), 4);
 }
 
+TEST_F(StorageTest, TheGoodCopyTakesOverOnAFullDiskToo) {
+    Preferences::SetInt("stage", 12);
+    engine.reset();
+    std::ofstream(File("preferences.db")) << "not a database";
+    {
+        const FullDisk full(0);
+        Relaunch();
+    }
+    EXPECT_EQ(Preferences::GetInt("stage"), 12);
+    EXPECT_EQ(ReadFile(File("preferences.damaged-1.db")), "not a database");
+    EXPECT_EQ(Logged(LogLevel::Failure, "is damaged"), 1);
+
+    Preferences::SetInt("stage", 13);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("stage"), 13);
+}
+
+TEST_F(StorageTest, ADamagedLogLosesNothingThatTheGoodCopyHas) {
+    KillDuring(0, [&](const auto& ready) {
+        Preferences::SetInt("stage", 12);
+        Application::SetPaused(PauseCause::Background, true);
+        Step();
+        std::ofstream(File("preferences.db-wal")) << std::string(9000, 'x');
+        ready();
+    });
+    EXPECT_EQ(Preferences::GetInt("stage"), 12);
+}
+
+TEST_F(StorageTest, DamageDuringPlayStaysOutOfTheGoodCopy) {
+    // More than the database keeps in memory.
+    const std::string text(4'000'000, 'x');
+    Preferences::SetString("text", text);
+    Relaunch();
+    std::fstream(File("preferences.db")).seekp(100'000) << std::string(text.size() - 200'000, '\0');
+    Relaunch();
+    EXPECT_TRUE(Preferences::GetString("text") == text);
+    EXPECT_EQ(Logged(LogLevel::Failure, "is damaged"), 1);
+}
+
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
     const auto save = [&](const std::string& key) {
         Preferences::SetString(key, std::string(100'000, 'x'));
@@ -113,15 +168,11 @@ TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
         Step();
         engine->WaitForSaves();
     };
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{50'000, roomy.rlim_max};
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    save("first");
-    save("second");
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    {
+        const FullDisk full(50'000);
+        save("first");
+        save("second");
+    }
     EXPECT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
 
     save("third");

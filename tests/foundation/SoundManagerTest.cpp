@@ -88,6 +88,40 @@ TEST_F(SoundManagerTest, PlayingTheCurrentMusicAgainFadesItInAnew) {
     EXPECT_NEAR(Level(500), 0.5f, 0.03f);
 }
 
+TEST_F(SoundManagerTest, MusicThatHasYetToFadeInIsNotTakenForStopped) {
+    SoundManager::PlaySound(SoundName::BossMusic);
+    engine->Step(0);
+    RunFor(2);
+    Listen();
+    EXPECT_NEAR(Level(500), 1, 0.03f);
+}
+
+TEST_F(SoundManagerTest, ARecycledAudioNeverSharesItsSource) {
+    SoundManager::PlaySound(Hum(300));
+    RunFor(4.1);
+    SoundManager::PlaySound(Hum(500));
+    SoundManager::PlaySound(Hum(300));
+    Listen();
+    EXPECT_NEAR(Level(300), 1, 0.03f);
+    EXPECT_NEAR(Level(500), 1, 0.03f);
+}
+
+TEST_F(SoundManagerTest, AnAudioWhoseSourceIsGoneIsRecycled) {
+    SceneObject& carrier = SceneObject::Create("Carrier");
+    const int id = SoundManager::PlaySound(Hum(300), {.loop = true, .sourceTransform = carrier});
+    Destroy(carrier);
+    Step(2);
+    EXPECT_FALSE(SoundManager::GetAudio(id)->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, ABasicSoundHeedsItsOwnVolumeAndTheGlobalOnes) {
+    SoundManager::SetGlobalVolume(0.8f);
+    SoundManager::SetGlobalSoundsVolume(0.5f);
+    SoundManager::PlayBasicSound(SoundName::Click);
+    Listen();
+    EXPECT_NEAR(Level(700), 0.2f, 0.02f);
+}
+
 TEST_F(SoundManagerTest, EachSwitchSilencesOnlyItsOwnKind) {
     SoundManager::PlaySound(SoundName::Click);
     soundOn = false;

@@ -58,7 +58,7 @@ TEST_F(ResourcesUtilTest, SpendingLosesNoDigitsAndStopsAtZero) {
     EXPECT_EQ(Registry().GetResourceGold(), 0);
 
     Registry().SubResource(TypeResources::None, Gold, 1, true);
-    EXPECT_EQ(Logged(LogLevel::Error, "no resource entry"), 1);
+    EXPECT_EQ(Logger::ErrorCount(), 0) << "paying a price that is free does nothing";
 }
 
 TEST_F(ResourcesUtilTest, OnlyAnExistingStackIsCappedAndDistinctItemsAreSummed) {

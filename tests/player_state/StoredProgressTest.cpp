@@ -113,7 +113,7 @@ TEST_F(StoredProgressTest, EveryDamagedRecordIsKeptAndANewOneStarts) {
 }
 
 TEST_F(StoredProgressTest, TheStartUpRepairTouchesOnlyWhatIsOutOfRange) {
-    RepairStoredProgress(29);
+    RepairStoredProgress(29, 5);
     EXPECT_TRUE(Preferences::All().empty());
 
     SET_CURRENT_STAGE(0);
@@ -122,14 +122,32 @@ TEST_F(StoredProgressTest, TheStartUpRepairTouchesOnlyWhatIsOutOfRange) {
     SET_LEFT_TIME_DOUBLE_DAMAGE(179);
     SET_LEFT_TIME_AUTO_MERGE(-1);
     SET_TIME_TO_UNLOCK("soon");
-    UtilityGame::SaveUserData({.slots = {{30, 1}, {29, 1}, {3, 1}, {0, 12}, {0, -1}, {-1, 2}, {0, 11}}});
-    RepairStoredProgress(29);
+    UtilityGame::SaveUserData(
+        {.slots = {{30, 1}, {29, 1}, {3, 1}, {0, 12}, {0, -1}, {-1, 2}, {0, 11}}, .isPassTutorial = true});
+    RepairStoredProgress(29, 5);
 
     EXPECT_EQ(fmt::format("{} {} {} {} {} {}", CURRENT_STAGE(), SLOT_COUNT(), HIGHEST_TOWER_LEVEL(),
                           LEFT_TIME_DOUBLE_DAMAGE(), LEFT_TIME_AUTO_MERGE(), TIME_TO_UNLOCK()),
               "1 12 29 179 0 0");
     EXPECT_THAT(UtilityGame::LoadDataCreatePlayer().slots, testing::ElementsAre(SlotTDInfo{29, 1}, SlotTDInfo{0, 11}));
     EXPECT_EQ(Logged(LogLevel::Warning, "The stored"), 10);
+}
+
+TEST_F(StoredProgressTest, TheStartUpRepairSparesAPlayerWithProgressTheFirstTutorial) {
+    struct Case {
+        int stage, highest;
+        std::string record;
+        bool passed;
+    };
+    const Case cases[] = {
+        {1, 5, "", false}, {2, 0, "", true}, {1, 6, "", true}, {1, 6, "{}", true}, {1, 0, R"({"slots":[{}]})", true}};
+    for (const auto& [stage, highest, record, passed] : cases) {
+        SET_CURRENT_STAGE(stage);
+        SET_HIGHEST_TOWER_LEVEL(highest);
+        Preferences::SetString(RecordKey, record);
+        RepairStoredProgress(29, 5);
+        EXPECT_EQ(UtilityGame::LoadDataCreatePlayer().isPassTutorial, passed) << stage << ' ' << highest << record;
+    }
 }
 
 TEST_F(StoredProgressTest, StoredTimesCountMonthsAsThirtyDays) {

@@ -55,8 +55,7 @@ protected:
 // callbacks and reads its start value when its turn comes; the clock is the sequence's, whose loops are never
 // incremental.
 //
-//     Sequence(button).Append(Tweens::Scale(button, 0.8f, 0.1f)).Append(Tweens::Scale(button, 1,
-//     0.1f)).OnComplete(done);
+//     Sequence(button).Append(Tweens::Scale(button, 0.8f, 0.1f)).Append(Tweens::Scale(button, 1, 0.1f));
 class Sequence : public Tween {
 public:
     // It dies with `owner`.

@@ -195,7 +195,12 @@ void Mixer::Step(float seconds, float volume) {
 
 // The loopback output is mixed by `Step`, which does not run during a pause.
 void Mixer::SetPaused(bool paused) {
-    if (!state->isLoopback) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(state->device);
+    if (state->isLoopback) return;
+    if (paused) {
+        alcDevicePauseSOFT(state->device);
+    } else {
+        alcDeviceResumeSOFT(state->device);
+    }
 }
 
 std::vector<float> Mixer::TakeMix() {

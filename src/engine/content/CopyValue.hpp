@@ -47,8 +47,10 @@ void CopyValue(const T& from, T& to, const InstanceMap& instances) {
             for (const auto& [key, item] : from) CopyValue(item, to[key], instances);
         } else if constexpr (FieldKind::List<T>) {
             if constexpr (std::is_class_v<typename T::value_type>) {
-                for (std::size_t i = 0; i < from.size(); ++i)
-                    CopyValue(from[i], to[i] = typename T::value_type{}, instances);
+                for (std::size_t i = 0; i < from.size(); ++i) {
+                    to[i] = typename T::value_type{};
+                    CopyValue(from[i], to[i], instances);
+                }
             }
         } else if constexpr (FieldKind::Record<T>) {
             CopyFields(from, to, instances);

@@ -14,11 +14,13 @@
 #define RECORD_FIELDS(Type, ...) FIELD_LIST(Type, (), __VA_ARGS__)
 
 // Overload resolution on `ListedAs` finds the nearest class that has a list.
+// NOLINTBEGIN(bugprone-macro-parentheses): `Type` is a type.
 #define FIELD_LIST(Type, Bases, ...)                     \
     [[maybe_unused]] friend Type* ListedAs(Type* self) { \
         return self;                                     \
     }                                                    \
     BOOST_DESCRIBE_CLASS(Type, Bases, (__VA_ARGS__), (), ())
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Names an enum's values, after its definition; the nested form is for an enum inside a class.
 #define ENUM_NAMES(Enum, ...) BOOST_DESCRIBE_ENUM(Enum, __VA_ARGS__)

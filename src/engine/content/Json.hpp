@@ -19,13 +19,14 @@ public:
     using Array = std::vector<Json>;
     using Members = std::vector<Member>;
 
-    Json() = default;
-    Json(bool flag) : value(flag) {}
-    Json(int number) : value(std::int64_t{number}) {}
-    Json(std::int64_t number) : value(number) {}
-    Json(double number) : value(number) {}
-    Json(const char* text) : value(std::string(text)) {}
-    Json(std::string text) : value(std::move(text)) {}
+    // Defined out of line, where `Member` is complete.
+    Json();
+    Json(bool flag);
+    Json(int number);
+    Json(std::int64_t number);
+    Json(double number);
+    Json(const char* text);
+    Json(std::string text);
     Json(Array items);
     Json(Members members);
 

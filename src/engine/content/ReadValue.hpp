@@ -15,6 +15,7 @@ void ReadValue(const Json& from, T& to, Reader& reader);
 template <class T>
 void ReadFields(const Json& from, T& to, Reader& reader) {
     for (const Json::Member& member : reader.Members(from)) {
+        if (reader.CountsAsLeftOut(member.value)) continue;
         const Reader::Step step(reader, member.key);
         bool known = false;
         ForEachField<T>([&](std::string_view name, auto field) {

@@ -30,7 +30,7 @@ void Reader::Fail(std::string_view what) const {
 }
 
 void Reader::OnUnknownField(const std::type_info& record) const {
-    if (unknownFields == UnknownFields::Refuse) Fail(fmt::format("{} has no such field", ShortTypeName(record)));
+    if (mode == Mode::Strict) Fail(fmt::format("{} has no such field", ShortTypeName(record)));
 }
 
 void Reader::Read(const Json& from, bool& to) const {
@@ -91,7 +91,12 @@ const Json::Array& Reader::Items(const Json& from) const {
 }
 
 const Json::Members& Reader::Members(const Json& from) const {
-    return Expect<Json::Members>(*this, from, "an object");
+    const Json::Members& members = Expect<Json::Members>(*this, from, "an object");
+    if (mode == Mode::Lenient) return members;
+    for (const Json::Member& member : members) {
+        if (from.Find(member.key) != &member.value) Fail(fmt::format("\"{}\" is given twice", member.key));
+    }
+    return members;
 }
 
 Object& Reader::Resolve(const std::string& /*reference*/, Accepts /*accepts*/, const std::type_info& /*wanted*/) {

@@ -13,7 +13,9 @@
 // Turns JSON into plain values, and knows where in the document it is, so that a mistake can be pointed at.
 class Reader {
 public:
-    enum class UnknownFields { Refuse, Ignore };
+    // Content is read strictly: an unknown or repeated member is a mistake. Saved data, which another version may have
+    // written, is read leniently: an unknown member is ignored and a null one counts as left out.
+    enum class Mode { Strict, Lenient };
 
     // Goes into a member or an item for as long as it lives.
     class Step {
@@ -29,13 +31,13 @@ public:
         std::size_t outerLength;
     };
 
-    explicit Reader(std::string place = {}, UnknownFields unknownFields = UnknownFields::Refuse)
-        : place(std::move(place)), unknownFields(unknownFields) {}
+    explicit Reader(std::string place = {}, Mode mode = Mode::Strict) : place(std::move(place)), mode(mode) {}
     virtual ~Reader() = default;
 
     // Throws a `JsonError` that begins with the place.
     [[noreturn]] void Fail(std::string_view what) const;
     void OnUnknownField(const std::type_info& record) const;
+    bool CountsAsLeftOut(const Json& value) const { return mode == Mode::Lenient && value.IsNull(); }
 
     void Read(const Json& from, bool& to) const;
     void Read(const Json& from, float& to) const;
@@ -60,5 +62,5 @@ private:
     void ReadAxes(const Json& from, std::span<float> to) const;
 
     std::string place;
-    UnknownFields unknownFields;
+    Mode mode;
 };

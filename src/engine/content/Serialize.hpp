@@ -34,11 +34,12 @@ Json ToJson(const T& value) {
     }
 }
 
-// Absent members keep their defaults and unknown ones are ignored. A value of the wrong kind throws a `JsonError`.
+// Absent and null members keep their defaults and unknown ones are ignored. A value of the wrong kind throws a
+// `JsonError`.
 template <class T>
 T FromJson(const Json& json) {
     T value{};
-    Reader reader({}, Reader::UnknownFields::Ignore);
+    Reader reader({}, Reader::Mode::Lenient);
     ReadValue(json, value, reader);
     return value;
 }

@@ -61,9 +61,9 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 EulerAngles(const Quat& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0];
-    const Vec3 up = axes[1];
-    const Vec3 forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& up = axes[1];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = InFullTurn(std::atan2(-forward.y, level));
     // Looking straight up or down, yaw and roll are one turn; it all counts as yaw.

@@ -1,6 +1,5 @@
 #include "engine/core/ProcessWide.hpp"
 
-#include <ranges>
 #include <vector>
 
 namespace {
@@ -15,7 +14,7 @@ std::vector<std::function<void()>>& Resets() {
 
 void ProcessState::Reset() {
     const auto resets = Resets();
-    for (const auto& reset : resets | std::views::reverse) reset();
+    for (auto reset = resets.rbegin(); reset != resets.rend(); ++reset) (*reset)();
 }
 
 void ProcessState::AtReset(std::function<void()> reset) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/desktop/GlWindow.hpp"
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/SdlInput.hpp"
@@ -129,6 +130,8 @@ void GameWindow::Run(Engine& engine) {
     for (;;) {
         const double seconds = pacer.NextFrame();
         if (!state->HandleEvents()) return;
+        // The pacer's clock stands still while the machine sleeps, which the calendar must not.
+        Time::SetCalendar(FloatSeconds(std::chrono::system_clock::now().time_since_epoch()).count() - seconds);
 
         Application::SetPaused(PauseCause::Background, state->IsMinimised());
         Screen::SetSize(PictureSize().x, PictureSize().y);

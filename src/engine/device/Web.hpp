@@ -8,7 +8,6 @@ struct WebRequest {
     std::string url; // https, http or file
     float timeoutSeconds = 3;
     std::size_t maxBodyBytes = 1 << 20;
-    bool headersOnly = false;
 };
 
 struct WebResponse {

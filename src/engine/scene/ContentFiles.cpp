@@ -22,7 +22,8 @@ void ContentFiles::Scan() {
     for (const fs::path& folder : folders) {
         std::error_code missing;
         for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
-            if (!entry.is_regular_file()) continue;
+            // An editor's backup has the resource path of its original.
+            if (!entry.is_regular_file() || entry.path().native().ends_with('~')) continue;
             index.try_emplace(entry.path().lexically_relative(folder).replace_extension().string(), entry.path());
         }
     }

@@ -63,7 +63,7 @@ Lifecycle::Tree Lifecycle::CopyShape(const SceneObject& original, InstanceMap& i
     copy->SetLocalScale(original.LocalScale());
     instances.Add(original, *copy);
     for (const auto& component : original.components) instances.Add(*component, copy->Add(component->Type()));
-    for (const SceneObject* child : original.children) Attach(CopyShape(*child, instances), *copy);
+    for (const SceneObject* child : original.Children()) Attach(CopyShape(*child, instances), *copy);
     return copy;
 }
 
@@ -107,7 +107,7 @@ void Lifecycle::Link(SceneObject& object, SceneObject* parent, bool keepWorldPos
     object.parent = parent;
     object.SetBase(parent, keepWorldPose);
     if (parent) {
-        parent->children.push_back(&object);
+        parent->children.Add(object);
     } else {
         world.roots.Add(object, object.rootLink);
     }
@@ -115,7 +115,7 @@ void Lifecycle::Link(SceneObject& object, SceneObject* parent, bool keepWorldPos
 }
 
 void Lifecycle::Unlink(SceneObject& object) {
-    if (object.parent) std::erase(object.parent->children, &object);
+    if (object.parent) object.parent->children.Remove(object);
     world.roots.Remove(object.rootLink);
 }
 
@@ -140,7 +140,7 @@ void Lifecycle::MarkActivity(SceneObject& object) {
     object.active = active;
     if (!active) ++object.deactivations;
     for (const auto& component : object.components) world.marked.emplace_back(*component);
-    for (SceneObject* child : object.children) MarkActivity(*child);
+    for (SceneObject* child : object.Children()) MarkActivity(*child);
 }
 
 void Lifecycle::SettleMarked(std::size_t first) {

@@ -61,7 +61,8 @@ Object* ResourceStore::Load(std::string_view path) {
     WhileLoading(key, [&] {
         if (file.extension() != ".json") return Decode(key, file);
         const std::shared_ptr<const Json> json = files.Parsed(key);
-        json->Find("type") ? ReadAsset(key, *json) : ReadTemplate(key, *json);
+        if (json->Find("type")) return ReadAsset(key, *json);
+        ReadTemplate(key, *json);
     });
     return loaded.at(key).get();
 }

@@ -21,12 +21,12 @@ void ResumeWhere(IsDue isDue) {
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         RoutineTask& task = *tasks[i];
         Guarded([&] {
-            if (!task.IsAlive()) return;
-            // Should its condition throw, the routine is over.
-            task.ended = true;
-            const bool due = isDue(task);
-            task.ended = false;
-            if (due) task.Resume();
+            try {
+                if (task.IsAlive() && isDue(task)) task.Resume();
+            } catch (...) {
+                task.ended = true; // also when it was its condition that threw
+                throw;
+            }
         });
     }
 }

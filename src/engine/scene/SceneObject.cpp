@@ -10,7 +10,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
 }
 
 SceneObject::~SceneObject() {
-    for (const SceneObject* child : children) delete child;
+    for (const SceneObject* child : Children()) delete child;
 }
 
 std::string SceneObject::PathName() const {
@@ -34,7 +34,7 @@ void SceneObject::KeepAcrossScenes() {
 
 void SceneObject::EndDormancy() {
     dormant = false;
-    for (SceneObject* child : children) child->EndDormancy();
+    for (SceneObject* child : Children()) child->EndDormancy();
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
@@ -47,7 +47,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    for (SceneObject* child : children) {
+    for (SceneObject* child : Children()) {
         if (child->name != path.substr(0, slash)) continue;
         if (slash == std::string_view::npos) return child;
         if (SceneObject* found = child->FindChild(path.substr(slash + 1))) return found;
@@ -66,16 +66,13 @@ bool SceneObject::IsUnder(const SceneObject& ancestor) const {
 }
 
 int SceneObject::SiblingIndex() const {
-    const auto indexIn = [this](const std::vector<SceneObject*>& siblings) {
-        return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-    };
-    return parent ? indexIn(parent->children) : indexIn(Lifecycle::Roots());
+    if (parent) return static_cast<int>(parent->children.IndexOf(*this));
+    const std::vector<SceneObject*> roots = Lifecycle::Roots();
+    return static_cast<int>(std::ranges::find(roots, this) - roots.begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    if (!parent) return;
-    std::erase(parent->children, this);
-    parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), this);
+    if (parent) parent->children.Move(*this, static_cast<std::size_t>(std::clamp(index, 0, parent->ChildCount() - 1)));
 }
 
 Component& SceneObject::Add(const TypeInfo& type) {

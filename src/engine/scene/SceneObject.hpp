@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ChildList.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -46,9 +47,9 @@ public:
     // It becomes the last child, or with null the last root.
     void SetParent(SceneObject* newParent, bool keepWorldPose = true);
     // Copy the list before a walk that re-parents.
-    const std::vector<SceneObject*>& Children() const { return children; }
-    int ChildCount() const { return static_cast<int>(children.size()); }
-    SceneObject& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
+    const std::vector<SceneObject*>& Children() const { return children.All(); }
+    int ChildCount() const { return static_cast<int>(children.Size()); }
+    SceneObject& Child(int index) const { return *Children().at(static_cast<std::size_t>(index)); }
     // A direct child by name, or a deeper one by "Child/Grandchild".
     SceneObject* FindChild(std::string_view path) const;
     // True for itself too.
@@ -87,7 +88,7 @@ public:
     template <class T>
     T* GetInChildren(Inactive inactive = Inactive::Skip) const {
         if (T* found = Get<T>()) return found;
-        for (const SceneObject* child : children) {
+        for (const SceneObject* child : Children()) {
             if (!child->activeSelf && inactive == Inactive::Skip) continue;
             if (T* found = child->GetInChildren<T>(inactive)) return found;
         }
@@ -104,12 +105,13 @@ public:
         for (const auto& component : components) {
             if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
         }
-        for (const SceneObject* child : children) {
+        for (const SceneObject* child : Children()) {
             if (child->activeSelf || inactive == Inactive::Include) child->Collect(found, inactive);
         }
     }
 
 private:
+    friend class ChildList;
     friend class Lifecycle;
     friend struct RoutineTask;
 
@@ -118,8 +120,9 @@ private:
 
     std::string name;
     SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children; // owned
+    ChildList children; // owned
     std::vector<std::unique_ptr<Component>> components;
+    std::size_t placeInParent = 0;
     LiveLink rootLink;
     unsigned deactivations = 0; // a routine lives while this stays as it was at its start
     int layer = 0;

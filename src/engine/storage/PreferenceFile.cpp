@@ -47,6 +47,15 @@ void CheckIntegrity(SQLite::Database& database) {
     }
 }
 
+// SQLite reports a file that it may not write just as it does one with a damaged header.
+void CheckPermissions(const fs::path& file) {
+    for (const fs::path& part : {file, Beside(file, "-wal"), Beside(file, "-shm")}) {
+        if (fs::exists(part) && access(part.c_str(), R_OK | W_OK) != 0) {
+            throw FatalError("no permission to write " + part.filename().string());
+        }
+    }
+}
+
 void CreateTable(SQLite::Database& database) {
     database.exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
 }
@@ -67,21 +76,11 @@ std::unique_ptr<SQLite::Database> Connect(const fs::path& file, bool sharedMemor
 PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
     : file(fs::absolute(folder / "preferences.db")), backup(file.parent_path() / "preferences.backup.db") {
     try {
-        if (!fs::exists(file)) {
-            // A copy that outlived its file belongs to a game that the player has thrown away.
-            if (fs::exists(backup)) fs::rename(backup, Beside(backup, ".old"));
-        } else if (access(file.c_str(), R_OK | W_OK) != 0) {
-            throw FatalError("permission denied");
-        }
-        if (!TryOpen(values)) {
-            if (fs::exists(backup)) fs::copy_file(backup, Beside(file, ".new"), fs::copy_options::overwrite_existing);
-            SetAside();
-            if (fs::exists(backup)) fs::remove(backup);
-            if (!TryOpen(values)) {
-                SetAside();
-                Open(values);
-            }
-        }
+        // A copy that outlived its file belongs to a game that the player has thrown away.
+        if (!fs::exists(file) && fs::exists(backup)) fs::rename(backup, Beside(backup, ".old"));
+        CheckPermissions(file);
+        // The file, then the good copy in its place, then a new one.
+        if (!OpenOrSetAside(values) && !OpenOrSetAside(values)) Open(values);
     } catch (const std::exception& error) {
         throw FatalError(fmt::format("cannot use {}: {}", file.string(), error.what()));
     }
@@ -113,7 +112,7 @@ void PreferenceFile::Open(PreferenceMap& values) {
     sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-bool PreferenceFile::TryOpen(PreferenceMap& values) {
+bool PreferenceFile::OpenOrSetAside(PreferenceMap& values) {
     try {
         Open(values);
         return true;
@@ -121,22 +120,25 @@ bool PreferenceFile::TryOpen(PreferenceMap& values) {
         if (!IsDamage(error)) throw;
         database.reset();
         LogFailure("{} is damaged ({}) and is set aside", file.string(), error.what());
+        SetAside();
         return false;
     }
 }
 
-// Keeps the file under a new name and puts the prepared replacement, if any, in its place. At no moment is the
-// progress under neither name, so a kill in between loses nothing.
+// Keeps the file under a new name and puts the good copy, if any, in its place. Only names change, so this needs no
+// room on the disk, and since the file's own name is never vacant in between, a kill or a power cut loses nothing.
 void PreferenceFile::SetAside() {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = file.parent_path() / fmt::format("preferences.damaged-{}.db", number);
     }
-    fs::copy_file(file, aside);
+    std::error_code noLinks;
+    fs::create_hard_link(file, aside, noLinks);
+    if (noLinks) fs::copy_file(file, aside);
     if (fs::exists(Beside(file, "-wal"))) fs::rename(Beside(file, "-wal"), Beside(aside, "-wal"));
     fs::remove(Beside(file, "-shm"));
-    if (fs::exists(Beside(file, ".new"))) {
-        fs::rename(Beside(file, ".new"), file);
+    if (fs::exists(backup)) {
+        fs::rename(backup, file);
     } else {
         fs::remove(file);
     }
@@ -166,6 +168,9 @@ void PreferenceFile::BackUp() {
     fs::remove(fresh, ignored);
     try {
         if (!database->tableExists("preferences")) return;
+        CheckIntegrity(*database);
+        // A damaged log is dropped without a word, so the file alone must never be behind the good copy.
+        database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
         database->backup(fresh.c_str(), SQLite::Database::Save);
         fs::rename(fresh, backup);
     } catch (const std::exception&) {

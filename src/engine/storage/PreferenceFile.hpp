@@ -28,7 +28,7 @@ public:
 
 private:
     void Open(PreferenceMap& values);
-    bool TryOpen(PreferenceMap& values);
+    bool OpenOrSetAside(PreferenceMap& values);
     void SetAside();
 
     std::filesystem::path file;

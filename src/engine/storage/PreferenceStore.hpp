@@ -22,7 +22,9 @@ public:
     void WaitUntilIdle();
 
 private:
-    void HandOver();
+    enum class Backup { Keep, Renew };
+
+    void HandOver(Backup backup);
     void Write(const std::stop_token& stop);
 
     FolderLock lock;

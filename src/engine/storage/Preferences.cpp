@@ -100,15 +100,13 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::EndFrame() {
     const bool flush = std::exchange(memory.flushAsked, false);
-    if (!memory.unsaved.empty() && (flush || Time::RealNow() - memory.unsavedSince >= LongestWait)) HandOver();
+    if (!memory.unsaved.empty() && (flush || Time::RealNow() - memory.unsavedSince >= LongestWait)) {
+        HandOver(Backup::Keep);
+    }
 }
 
 void PreferenceStore::SaveNow() {
-    {
-        const std::scoped_lock guard(mutex);
-        backupWanted = true;
-    }
-    HandOver();
+    HandOver(Backup::Renew);
     WaitUntilIdle();
 }
 
@@ -117,10 +115,11 @@ void PreferenceStore::WaitUntilIdle() {
     changed.wait(guard, [this] { return attempted == requested; });
 }
 
-void PreferenceStore::HandOver() {
+void PreferenceStore::HandOver(Backup backup) {
     const std::scoped_lock guard(mutex);
     memory.unsaved.merge(queued); // of two changes to one key, the newer stays
     queued = std::exchange(memory.unsaved, {});
+    backupWanted |= backup == Backup::Renew;
     ++requested;
     changed.notify_all();
 }

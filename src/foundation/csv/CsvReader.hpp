@@ -27,7 +27,7 @@ public:
                 using Element = typename Field::value_type;
                 const std::size_t column = GetObjectIndex<Element>();
                 (record.*member).clear();
-                for (const std::size_t elementRow : ElementRows(rows, row, column, parentColumn)) {
+                for (const std::size_t elementRow : CountNumberElement(rows, row, column, parentColumn)) {
                     (record.*member).push_back(Create<Element>(elementRow, column, depth + 1));
                 }
             }
@@ -72,17 +72,22 @@ T CreateIdValue(const Rows& rows, std::size_t idColumn, std::size_t valueColumn,
 }
 
 // Headers are the field names in lower snake case. Each row whose first cell is filled begins a record.
-namespace CsvReader {
-using CsvTools::ParseCsv;
-
 template <class T>
-std::vector<T> Deserialize(const Rows& rows) {
+std::vector<T> CreateArray(const Rows& rows) {
     const RecordBuilder builder(rows);
     std::vector<T> records;
     for (std::size_t row = 1; row < rows.size(); ++row) {
         if (!Cell(rows, row, 0).text.empty()) records.push_back(builder.Create<T>(row, 0));
     }
     return records;
+}
+
+namespace CsvReader {
+using CsvTools::ParseCsv;
+
+template <class T>
+std::vector<T> Deserialize(const Rows& rows) {
+    return CreateArray<T>(rows);
 }
 template <class T>
 std::vector<T> Deserialize(std::string_view text, char separator = ',') {

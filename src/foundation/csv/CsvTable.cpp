@@ -116,8 +116,8 @@ Index IndexIdRows(const Rows& rows, std::size_t idColumn) {
     return ids;
 }
 
-std::vector<std::size_t> ElementRows(const Rows& rows, std::size_t startRow, std::size_t column,
-                                     std::size_t parentColumn) {
+std::vector<std::size_t> CountNumberElement(const Rows& rows, std::size_t startRow, std::size_t column,
+                                            std::size_t parentColumn) {
     std::vector<std::size_t> found;
     for (std::size_t row = startRow; row < rows.size(); ++row) {
         if (Cell(rows, row, column).text.empty()) continue;

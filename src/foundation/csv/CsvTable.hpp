@@ -47,6 +47,6 @@ Index IndexIdRows(const Rows& rows, std::size_t idColumn);
 
 // The rows of a list of records: from `startRow` on, those that fill `column`, up to the next that fills
 // `parentColumn` too.
-std::vector<std::size_t> ElementRows(const Rows& rows, std::size_t startRow, std::size_t column,
-                                     std::size_t parentColumn);
+std::vector<std::size_t> CountNumberElement(const Rows& rows, std::size_t startRow, std::size_t column,
+                                            std::size_t parentColumn);
 } // namespace Quillon::CsvTools

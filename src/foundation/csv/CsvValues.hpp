@@ -11,13 +11,16 @@
 
 namespace Quillon::CsvTools {
 template <class T>
-concept Primitive = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+concept IsPrimitive = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+template <class T>
+concept PrimitiveList = FieldKind::IsA<T, std::vector> && IsPrimitive<typename T::value_type>;
+
 // What one cell can hold.
 template <class T>
-concept Simple = Primitive<T> ||(FieldKind::IsA<T, std::vector>&& Primitive<typename T::value_type>);
+concept Simple = IsPrimitive<T> || PrimitiveList<T>;
 
 // Blanks around anything but a text are ignored. A whole number may be written with a point; halves go to the even one.
-template <Primitive T>
+template <IsPrimitive T>
 std::optional<T> Convert(std::string_view text) {
     const std::string_view word = Trim(text);
     if constexpr (std::is_same_v<T, std::string>) {
@@ -40,7 +43,7 @@ std::optional<T> Convert(std::string_view text) {
     }
 }
 
-template <Primitive T>
+template <IsPrimitive T>
 T ConvertOrFail(std::string_view text, const Cell& cell) {
     const std::optional<T> value = Convert<T>(text);
     if (!value) cell.FailToConvert();
@@ -51,7 +54,7 @@ T ConvertOrFail(std::string_view text, const Cell& cell) {
 template <Simple T>
 void SetValue(T& field, const Cell& cell, char otherSeparator) {
     if (cell.text.empty()) return;
-    if constexpr (Primitive<T>) {
+    if constexpr (IsPrimitive<T>) {
         field = ConvertOrFail<T>(cell.text, cell);
     } else {
         field.clear();

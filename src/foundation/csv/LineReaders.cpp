@@ -106,14 +106,14 @@ CsvColumns<std::string> CSVReader::ReadProFile(const std::filesystem::path& file
 }
 
 CSVHelper::Groups CSVHelper::GetListGroupCSV(const std::vector<CsvRow>& rows, std::string_view tag) {
-    const Groups groups = GroupBy<std::string_view>(rows, tag, [](std::string_view text) { return text; });
+    Groups groups = GroupBy<std::string_view>(rows, tag, [](std::string_view text) { return text; });
     if (!groups.empty()) return groups;
     LogWarning("Load Group csv count = 0");
     return {rows};
 }
 
 CSVHelper::Groups CSVHelper::getListGroupCSV(const std::vector<CsvRow>& rows, std::string_view tag) {
-    const Groups groups = GroupBy(rows, tag, WholeNumber);
+    Groups groups = GroupBy(rows, tag, WholeNumber);
     if (groups.empty()) throw CsvError("result must not null");
     return groups;
 }

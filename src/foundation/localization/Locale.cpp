@@ -22,8 +22,11 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(SystemLanguage::
 
 std::string_view GetCultureInfoByLanguage(SystemLanguage language, std::string_view fallback) {
     if (IsSupportLanguage(language)) return Languages[static_cast<std::size_t>(language)];
-    LogWarning("The system language of this application {}",
-               language == SystemLanguage::Unknown ? "is Unknown" : "cannot be found!");
+    if (language == SystemLanguage::Unknown) {
+        LogWarning("The system language of this application is Unknown");
+    } else {
+        LogWarning("The system language of this application cannot be found!");
+    }
     return fallback;
 }
 

@@ -23,7 +23,9 @@ void Audio::Prepare(const AudioOptions& options) {
 
 void Audio::Play(float toVolume) {
     if (isBasicAudio) {
-        if (clip) SoundManager::GlobalAudioSource().PlayOnce(*clip);
+        SoundSource& shared = SoundManager::GlobalAudioSource();
+        shared.settings.volume = toVolume * SoundManager::VolumeOf(type);
+        if (clip) shared.PlayOnce(*clip);
     } else {
         ObtainSource().Play();
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/storage/Preferences.hpp"
+#include "foundation/utilities/UtilityGame.hpp"
 
 namespace Quillon::Sound {
 namespace {
@@ -56,8 +57,8 @@ void SoundManager::Connect(std::function<bool()> isSoundOn, std::function<const 
 }
 
 void SoundManager::OnCreated() {
-    groups[static_cast<int>(AudioType::Music)].volume = Preferences::GetFloat("VolumeMusic", 1);
-    groups[static_cast<int>(AudioType::Sound)].volume = Preferences::GetFloat("VolumeSoundFx", 1);
+    groups[static_cast<int>(AudioType::Music)].volume = Preferences::GetFloat(UtilityGame::VolumeMusic, 1);
+    groups[static_cast<int>(AudioType::Sound)].volume = Preferences::GetFloat(UtilityGame::VolumeSoundFx, 1);
     Owner().KeepAcrossScenes();
 }
 
@@ -168,7 +169,6 @@ int SoundManager::PrepareUISound(SoundClip* clip, float volume) {
 int SoundManager::PlayMusic(SoundClip* clip, const AudioOptions& options, float currentFadeOutSeconds) {
     Audio& music = PrepareAudio(AudioType::Music, clip, options);
     StopAllMusic(currentFadeOutSeconds);
-    music.fadeOutSeconds = options.fadeOutSeconds;
     return Played(music);
 }
 

@@ -38,13 +38,16 @@ public:
     static void SetGlobalMusicVolume(float volume) { GroupOf(AudioType::Music).volume = volume; }
     static void SetGlobalSoundsVolume(float volume) { GroupOf(AudioType::Sound).volume = volume; }
     static void SetGlobalUISoundsVolume(float volume) { GroupOf(AudioType::UISound).volume = volume; }
+    // The product of the two that apply to that type.
+    static float VolumeOf(AudioType type) { return GroupOf(type).volume * GlobalVolume(); }
+
     static SoundSource& GlobalAudioSource();
 
     // These answer the id of an `Audio`. A prepared one must be played within the frame, or it is recycled.
     static int PrepareMusic(SoundClip* clip, const AudioOptions& options = {});
     static int PrepareSound(SoundClip* clip, const AudioOptions& options = {});
     static int PrepareUISound(SoundClip* clip, float volume = 1);
-    // The music that is playing fades out, over `currentFadeOutSeconds` if that is above 0.
+    // The music that is playing fades out. A `currentFadeOutSeconds` above 0 replaces every track's own time.
     static int PlayMusic(SoundClip* clip, const AudioOptions& options = {}, float currentFadeOutSeconds = -1);
     static int PlaySound(SoundClip* clip, const AudioOptions& options = {});
     static int PlayUISound(SoundClip* clip, float volume = 1);

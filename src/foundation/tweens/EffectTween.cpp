@@ -4,6 +4,7 @@
 #include "engine/animation/Tweens.hpp"
 #include "engine/core/Random.hpp"
 #include "foundation/pools/ObjectPoolManager.hpp"
+#include "foundation/timing/Delays.hpp"
 
 namespace {
 
@@ -18,16 +19,11 @@ struct Beat {
 
 // Through multiples of `size`, each at an even pace.
 Sequence Pulse(SceneObject& target, Vec3 size, std::initializer_list<Beat> beats) {
-    const Sequence pulse(target);
+    Sequence pulse(target);
     for (const Beat& beat : beats) {
         pulse.Append(Tweens::Scale(target, size * beat.scale, beat.seconds).SetEase(Ease::Linear));
     }
     return pulse;
-}
-
-Routine CallAfter(float seconds, Tween::Callback callback) {
-    co_await Seconds(seconds);
-    if (callback) callback();
 }
 
 } // namespace
@@ -53,7 +49,10 @@ void EffectTween::CloseButton(SceneObject& target, Callback callback, float wait
             .AppendInterval(wait)
             .Append(Tweens::Scale(target, target.LocalScale() * 1.2f, 0.2f))
             .Append(Tweens::Scale(target, 0, 0.3f))
-            .OnComplete([&target, callback] { ExcuteCallBack([&] { target.SetLocalScale(1); }, callback); });
+            .OnComplete([&target, callback] {
+                target.SetLocalScale(1);
+                if (callback) callback();
+            });
 }
 
 void EffectTween::EffectTarget(SceneObject& target, Callback callback) {
@@ -181,7 +180,7 @@ Routine EffectTween::CallWhenDone(Callback callback) {
 
 void EffectTween::WaitTime(float time, Callback callback) {
     iWait.Stop();
-    iWait = StartRoutine(CallAfter(time, std::move(callback)));
+    iWait = Extensions::StartDelayMethod(*this, time, std::move(callback));
 }
 
 void EffectTween::ExcuteCallBack(const Callback& main, const Callback& callback) {

@@ -47,6 +47,7 @@ void ResourcesUtil::AddResource(TypeResources type, int id, std::int64_t value, 
 }
 
 void ResourcesUtil::SubResource(TypeResources type, int id, std::int64_t value, bool save) {
+    if (!ContainStat(type)) return;
     Guarded([&] {
         Entry(type).SubValue(id, value);
         if (save) Save();

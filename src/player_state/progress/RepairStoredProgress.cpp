@@ -41,9 +41,20 @@ void RepairSlots(int unitMaxLevel) {
     record.slots = std::move(kept);
     UtilityGame::SaveUserData(record);
 }
+// The first tutorial resets the gold and insists on two purchases, which takes room and units at their lowest price.
+void RepairFirstTutorial(int buyUnitLevelGap) {
+    DataCreatePlayer record = UtilityGame::LoadDataCreatePlayer();
+    const bool hasProgress = PlayerDataPrefabs::CURRENT_STAGE() > 1 ||
+                             PlayerDataPrefabs::HIGHEST_TOWER_LEVEL() > buyUnitLevelGap || !record.slots.empty();
+    if (record.isPassTutorial || !hasProgress) return;
+    LogWarning("The stored progress lies beyond the first tutorial, which now counts as passed");
+    record.isPassTutorial = true;
+    UtilityGame::SaveUserData(record);
+}
+
 } // namespace
 
-void RepairStoredProgress(int unitMaxLevel) {
+void RepairStoredProgress(int unitMaxLevel, int buyUnitLevelGap) {
     using namespace GameUtils;
     BringIntoRange("CURRENT_STAGE", 1, MAX_LEVEL);
     BringIntoRange("SLOT_COUNT", START_UNLOCK_SLOT, BOARD_SLOT_COUNT);
@@ -53,4 +64,5 @@ void RepairStoredProgress(int unitMaxLevel) {
     BringIntoRange("LEFT_TIME_AUTO_MERGE", 0, AUTO_MERGE_MAX_TIME - 1 + AUTO_MERGE_TIME);
     RepairUnlockTime();
     RepairSlots(unitMaxLevel);
+    RepairFirstTutorial(buyUnitLevelGap);
 }

@@ -1,11 +1,10 @@
 #include "player_state/record/DataCreatePlayer.hpp"
 
-#include "engine/content/Json.hpp"
+#include "engine/content/Serialize.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "foundation/utilities/UtilityGame.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
-#include "player_state/record/StoredForm.hpp"
 #include "services/analytics/BaseTracking.hpp"
 
 void DataCreatePlayer::SetCreatedTimestamp(std::int64_t unixSeconds) {
@@ -50,13 +49,13 @@ DataCreatePlayer LoadDataCreatePlayer() {
     const std::string text = Preferences::GetString(DataCreatePlayerObscured);
     if (text.empty()) return {};
     try {
-        return StoredForm::Read(text);
+        return FromJson<DataCreatePlayer>(Json::Parse(text));
     } catch (const JsonError& error) {
         return ReplaceDamaged(text, error.what());
     }
 }
 
 void SaveUserData(const DataCreatePlayer& record) {
-    Preferences::SetString(DataCreatePlayerObscured, StoredForm::Write(record));
+    Preferences::SetString(DataCreatePlayerObscured, ToJson(record).Dump());
 }
 } // namespace UtilityGame

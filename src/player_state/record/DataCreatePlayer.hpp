@@ -15,6 +15,8 @@ struct SlotTDInfo {
     int slotIndex = 0;
 
     bool operator==(const SlotTDInfo&) const = default;
+
+    RECORD_FIELDS(SlotTDInfo, towerLevel, slotIndex)
 };
 
 struct Inventory {
@@ -23,9 +25,12 @@ struct Inventory {
     std::vector<ItemStack> fragments;
 
     bool IsEmptyArtifact() const { return artifacts.empty(); }
+
+    RECORD_FIELDS(Inventory, resources, artifacts, fragments)
 };
 
 // Everything the player owns that is not a plain progress key. `GameManager` holds the live one and saves it.
+// Players' saves depend on the name of every listed field, here and in the records that it holds.
 struct DataCreatePlayer {
     // The three setters also report the value as an analytics user property.
     std::int64_t CreatedTimestamp() const { return createdTimestamp; }
@@ -50,6 +55,9 @@ struct DataCreatePlayer {
 
     // Not stored.
     std::shared_ptr<SegmentBase> segment;
+
+    RECORD_FIELDS(DataCreatePlayer, createdTimestamp, lastTimeLogin, interstitialAds, numberAds, testSegment, slots,
+                  inventoryNew, isPassTutorial, isPassTutorialFrenzy, isPassTutorialAutoMerge)
 };
 
 namespace UtilityGame {

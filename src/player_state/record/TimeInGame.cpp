@@ -4,11 +4,11 @@
 
 namespace {
 DateTime Fields(const TimeInGame& time) {
-    return {time.year, time.month, time.day, time.hours, time.minutes, time.second};
+    return {time.Year, time.Month, time.Day, time.Hours, time.Minutes, time.Second};
 }
 
 double SecondsSinceMidnight(const TimeInGame& time) {
-    return static_cast<double>(DateTime::Now().SecondsSince(DateTime{time.year, time.month, time.day}.Checked()));
+    return static_cast<double>(DateTime::Now().SecondsSince(DateTime{time.Year, time.Month, time.Day}.Checked()));
 }
 } // namespace
 
@@ -18,8 +18,8 @@ void TimeInGame::SetTime(const DateTime& dateTime) {
     SetTime(dateTime.day, dateTime.month, dateTime.year, dateTime.minute, dateTime.hour, dateTime.second);
 }
 
-void TimeInGame::SetTime(int newDay, int newMonth, int newYear, int newMinutes, int newHours, int newSecond) {
-    *this = {newYear, newMonth, newDay, newHours, newMinutes, newSecond};
+void TimeInGame::SetTime(int day, int month, int year, int minutes, int hours, int second) {
+    *this = {year, month, day, hours, minutes, second};
 }
 
 DateTime TimeInGame::ToDateTime() const {
@@ -27,7 +27,7 @@ DateTime TimeInGame::ToDateTime() const {
 }
 
 bool TimeInGame::IsSameDay(const DateTime& other) const {
-    return day == other.day && month == other.month && year == other.year;
+    return Day == other.day && Month == other.month && Year == other.year;
 }
 
 float TimeInGame::CountDays() const {
@@ -40,33 +40,33 @@ float TimeInGame::CountMinutes() const {
 
 int TimeInGame::CompareTo(const TimeInGame& other) const {
     const auto order = Fields(*this).Checked() <=> Fields(other).Checked();
-    return (order > 0) - (order < 0);
+    return std::is_gt(order) - std::is_lt(order);
 }
 
 std::string TimeInGame::ToString() const {
-    return fmt::format("{}/{}/{}", day, month, year);
+    return fmt::format("{}/{}/{}", Day, Month, Year);
 }
 
 std::int64_t TimeInGame::GetYear(const TimeInGame& from, const TimeInGame& to) {
-    return std::int64_t{to.year} - from.year;
+    return std::int64_t{to.Year} - from.Year;
 }
 
 std::int64_t TimeInGame::GetMonth(const TimeInGame& from, const TimeInGame& to) {
-    return 12 * GetYear(from, to) + to.month - from.month;
+    return 12 * GetYear(from, to) + to.Month - from.Month;
 }
 
 std::int64_t TimeInGame::GetDay(const TimeInGame& from, const TimeInGame& to) {
-    return 30 * GetMonth(from, to) + to.day - from.day;
+    return 30 * GetMonth(from, to) + to.Day - from.Day;
 }
 
 std::int64_t TimeInGame::GetHours(const TimeInGame& from, const TimeInGame& to) {
-    return 24 * GetDay(from, to) + to.hours - from.hours;
+    return 24 * GetDay(from, to) + to.Hours - from.Hours;
 }
 
 std::int64_t TimeInGame::GetMinutes(const TimeInGame& from, const TimeInGame& to) {
-    return 60 * GetHours(from, to) + to.minutes - from.minutes;
+    return 60 * GetHours(from, to) + to.Minutes - from.Minutes;
 }
 
 std::int64_t TimeInGame::GetSecond(const TimeInGame& from, const TimeInGame& to) {
-    return 60 * GetMinutes(from, to) + to.second - from.second;
+    return 60 * GetMinutes(from, to) + to.Second - from.Second;
 }

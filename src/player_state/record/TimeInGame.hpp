@@ -2,28 +2,30 @@
 
 #include <string>
 
+#include "engine/content/Fields.hpp"
 #include "foundation/timing/DateTime.hpp"
 
 struct ShortTimeInGame;
 
 // A local calendar time as it is stored. It starts as the last moment there is.
 struct TimeInGame {
-    int day = 31;
-    int month = 12;
-    int year = 9999;
-    int minutes = 59;
-    int hours = 23;
-    int second = 59;
+    // Spelt as saves have them.
+    int Day = 31;
+    int Month = 12;
+    int Year = 9999;
+    int Minutes = 59;
+    int Hours = 23;
+    int Second = 59;
 
     TimeInGame() = default;
     explicit TimeInGame(const DateTime& dateTime) { SetTime(dateTime); }
     explicit TimeInGame(const ShortTimeInGame& time);
     TimeInGame(int year, int month, int day, int hours, int minutes, int second)
-        : day(day), month(month), year(year), minutes(minutes), hours(hours), second(second) {}
+        : Day(day), Month(month), Year(year), Minutes(minutes), Hours(hours), Second(second) {}
 
     void SetTime(const DateTime& dateTime);
     // Mind the order: it is that of the fields, not the constructor's.
-    void SetTime(int newDay, int newMonth, int newYear, int newMinutes, int newHours, int newSecond);
+    void SetTime(int day, int month, int year, int minutes, int hours, int second);
 
     // The current time when the fields name no real moment.
     DateTime ToDateTime() const;
@@ -45,6 +47,8 @@ struct TimeInGame {
     static std::int64_t GetSecond(const TimeInGame& from, const TimeInGame& to);
 
     bool operator==(const TimeInGame&) const = default;
+
+    RECORD_FIELDS(TimeInGame, Day, Month, Year, Minutes, Hours, Second)
 };
 
 // The same six values under short names.
@@ -58,5 +62,7 @@ struct ShortTimeInGame {
 
     ShortTimeInGame() = default;
     explicit ShortTimeInGame(const TimeInGame& t)
-        : d(t.day), mo(t.month), y(t.year), mi(t.minutes), h(t.hours), s(t.second) {}
+        : d(t.Day), mo(t.Month), y(t.Year), mi(t.Minutes), h(t.Hours), s(t.Second) {}
+
+    RECORD_FIELDS(ShortTimeInGame, d, mo, y, mi, h, s)
 };

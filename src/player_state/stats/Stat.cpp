@@ -17,14 +17,14 @@ void StatModifiable::UpdateModifiers() {
         float best = -Infinity;
     };
     std::map<int, Group> groups;
-    for (const StatModifier& modifier : statMods.Items()) {
+    statMods.ForEach([&](const StatModifier& modifier) {
         Group& group = groups.try_emplace(modifier.Order(), Group{&modifier}).first->second;
         if (modifier.Stacks()) {
             group.sum += modifier.Value();
         } else {
             group.best = std::max(group.best, modifier.Value());
         }
-    }
+    });
 
     statModValue = 0;
     for (const auto& [order, group] : groups) {
@@ -52,7 +52,7 @@ void Attribute::ScaleStat(float level) {
 
 void Attribute::UpdateLinkers() {
     statLinkerValue = 0;
-    for (const StatLinker& linker : statLinkers.Items()) statLinkerValue += static_cast<float>(linker.Value());
+    statLinkers.ForEach([this](const StatLinker& linker) { statLinkerValue += static_cast<float>(linker.Value()); });
     TriggerValueChange();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -32,8 +31,9 @@ public:
         while (!entries.empty()) Remove(*entries.front().item);
     }
 
-    auto Items() const {
-        return entries | std::views::transform([](const Entry& entry) -> const T& { return *entry.item; });
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (const Entry& entry : entries) visit(std::as_const(*entry.item));
     }
 
 private:

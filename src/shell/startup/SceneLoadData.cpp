@@ -43,7 +43,7 @@ Routine SceneLoadData::LoadResource() {
     const Ref<GameManager> game = GameManager::Instance();
     game->Init();
     BaseTracking::Instance()->Init();
-    RepairStoredProgress(GameUtils::UNIT_MAX_LEVEL());
+    RepairStoredProgress(GameUtils::UNIT_MAX_LEVEL(), BuyUnitLevelGap);
     StartRoutine(game->FirstPlaySetUpSegment());
     co_await SettleConsent();
 
