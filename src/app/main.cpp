@@ -11,12 +11,17 @@
 
 namespace {
 
+// Before a window opens; the engine then takes the lock for good.
+void RequireUsable(const std::filesystem::path& dataFolder) {
+    const FolderLock trial(dataFolder);
+}
+
 int Play(const CommandLine& line) {
     if (!Folders::UserConfig().empty()) UserSettings::ApplyFile(Folders::UserConfig() / "settings.json");
     for (const std::string& assignment : line.settings) UserSettings::Apply(assignment);
 
     const std::filesystem::path dataFolder = line.dataFolder.empty() ? Folders::UserData() : line.dataFolder;
-    FolderLock{dataFolder}; // a folder that cannot be used is refused before a window opens
+    RequireUsable(dataFolder);
 
     GameWindow window("Mergehold", line.size);
     const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();

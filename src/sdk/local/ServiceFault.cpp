@@ -1,8 +1,8 @@
 #include "sdk/local/ServiceFault.hpp"
 
 #include <optional>
-#include <ranges>
 #include <set>
+#include <sstream>
 
 #include "engine/content/EnumNames.hpp"
 #include "engine/core/Setting.hpp"
@@ -11,8 +11,9 @@ namespace {
 std::set<ServiceFault>& faults = ProcessWide<std::set<ServiceFault>>();
 
 bool FailAll(std::string_view names) {
-    for (const auto name : std::views::split(names, ',')) {
-        const std::optional<ServiceFault> fault = ParseEnum<ServiceFault>({name.begin(), name.end()});
+    std::istringstream list{std::string(names)};
+    for (std::string name; std::getline(list, name, ',');) {
+        const std::optional<ServiceFault> fault = ParseEnum<ServiceFault>(name);
         if (!fault) return false;
         faults.insert(*fault);
     }
