@@ -107,7 +107,8 @@ void UnitCreep::OnFixedStep() {
 }
 
 void UnitCreep::Move() {
-    if (!GetPath() || GameControl::IsGameOver()) return;
+    if (!GetPath()) return;
+    if (GameControl::IsGameOver()) return animation.AnimPlayIdle();
     const bool arrived = walker.Move(*this);
     animation.AnimPlayMove(walker.CurrentSpeed());
     if (arrived) ReachDestination();

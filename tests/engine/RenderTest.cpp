@@ -86,8 +86,9 @@ TEST_F(RenderTest, ANestedModelTakesOnlyTheColoursThatAreHandedToIt) {
 }
 
 TEST_F(RenderTest, ScatteredCopiesKeepClearOfALine) {
+    WriteContent("Line.json", R"({"type": "Course", "points": [[0, -3], [0, 3]]})");
     const Mesh& mesh = Bake(R"({"shape": "Plane", "size": 0.01,
-        "scatter": {"count": 40, "area": [6, 6], "avoid": [[0, -3], [0, 3]], "clearance": 1}})");
+        "scatter": {"count": 40, "area": [6, 6], "avoid": "Line", "clearance": 1}})");
     EXPECT_EQ(mesh.TriangleCount(), 80u);
     for (const MeshVertex& vertex : mesh.vertices) EXPECT_NEAR(std::abs(vertex.position.x), 2, 1.01f);
 }

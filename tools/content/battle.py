@@ -99,7 +99,8 @@ def tower(level):
         "aiming": {"turretPivot": "#Turret", "barrelPivot": "#Barrel"}, "animation": {"animatorT": "#Look"},
         "upgradeTowerList": [f"Units/Tower{level + 1:02}"] if level + 1 < LEVELS else [],
     }
-    return {"extends": "Units/Tower", "components": {"UnitTower": unit}, "children": [{"name": "Look", "extends": look}]}
+    child = {"name": "Look", "extends": look, "components": {"Animator": {"overrides": {"DummySpawn": "Clips/Units/Unbuilt"}}}}
+    return {"extends": "Units/Tower", "components": {"UnitTower": unit}, "children": [child]}
 
 
 def effects():

@@ -101,13 +101,12 @@ def rays():
 
 def lightning(index):
     draw = random.Random(index)
-    trunk = [(16 + 44 * i, 96 + (0 if i in (0, 8) else (-1) ** (i + index) * draw.uniform(6, 46))) for i in range(9)]
-    bolt = through(trunk)
-    for x, y in draw.sample(trunk[1:7], 2):
-        side = 1 if y > 96 else -1
-        bolt += " " + through([(x, y), (x + 22, y + side * 24), (x + 38, y + side * 16), (x + 62, y + side * 36)])
-    write(f"Lightning{index}", 384, 192, path(bolt, "none", "#4cc3ff", 24, 0.25),
-          path(bolt, "none", "#8fe4ff", 12, 0.8), path(bolt, "none", "#fff", 5))
+    spine = [(16 + 50 * i + draw.uniform(-12, 12), 96 + (-1) ** (i + index) * draw.uniform(8, 30) * (0 < i < 7), i / 7)
+             for i in range(8)]
+    above, below = ([(x, y + side * 9 * math.sin(math.pi * along)) for x, y, along in spine] for side in (-1, 1))
+    bolt = through(above + below[::-1]) + "Z"
+    write(f"Lightning{index}", 384, 192, path(bolt, "none", "#4cc3ff", 30, 0.15), path(bolt, "none", "#4cc3ff", 16, 0.35),
+          path(bolt, "#fff", "#aeeeff", 4))
 
 
 def main():

@@ -92,7 +92,8 @@ Bitmap Stage::Shoot(Object& subject, const std::string& caption, float heading, 
     AddGround(root, options.ground, span);
 
     auto& card = root.Add<Card>();
-    card.caption = triangles > 0 ? fmt::format("{} <color=yellow>{}</color>", caption, triangles) : caption;
+    card.caption = caption;
+    if (options.countTriangles && triangles > 0) card.caption += fmt::format(" <color=yellow>{}</color>", triangles);
     card.sprite = dynamic_cast<Sprite*>(&subject);
     card.sortingOrder = 1 << 20;
 

@@ -14,6 +14,7 @@ struct StageOptions {
     float span = 0; // world units across the picture; 0 fits the subject
     Color ground{0.5f, 0.78f, 0.35f};
     std::string trigger;
+    bool countTriangles = true;
 };
 
 // Takes pictures of one thing at a time, at the screen's size and lit as in the game.

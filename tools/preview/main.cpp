@@ -60,7 +60,7 @@ void Run(Request request) {
             const std::string name = path.substr(path.rfind('/') + 1);
             for (const float heading : request.headings) {
                 for (const float seconds : request.moments) {
-                    const std::string caption = seconds > 0 ? fmt::format("{} {}s", name, seconds) : name;
+                    const std::string caption = request.moments.size() > 1 ? fmt::format("{} {}s", name, seconds) : name;
                     cells.push_back(stage.Shoot(*Resources::LoadObject(path), caption, heading, seconds));
                 }
             }
@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     app.add_option("--at", request.moments, "Seconds after appearing, a picture each")->allow_extra_args(false);
     app.add_option("--trigger", request.stage.trigger, "An animator trigger to set on appearing");
     app.add_option("--ground", request.ground, "The colour of the ground");
+    app.add_flag("!--no-counts", request.stage.countTriangles, "Leave out the triangle counts");
     CLI11_PARSE(app, argc, argv);
 
     try {

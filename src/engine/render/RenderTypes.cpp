@@ -11,6 +11,6 @@
 #include "engine/scene/RegisterTypes.hpp"
 
 void RegisterRenderTypes() {
-    RegisterTypes<Camera, SunLight, Model, MeshRenderer, Sprite, SpriteRenderer, LineRenderer, TrailRenderer>();
+    RegisterTypes<Camera, SunLight, Model, Course, MeshRenderer, Sprite, SpriteRenderer, LineRenderer, TrailRenderer>();
     RegisterFileType<Sprite>(".svg");
 }

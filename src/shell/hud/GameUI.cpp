@@ -66,13 +66,14 @@ void GameUI::PlaceBars() {
     ScreenFit::PlaceAt(*topBar, ScreenFit::TopBarY());
     ScreenFit::ShiftForSegment(*bottomBar);
     ScreenFit::ShiftForSegment(*topBar);
-    ScreenFit::HangFromBanner(*topDock);
-    StartRoutine(KeepDockAboveBanner());
+    StartRoutine(KeepDocksClearOfBanner());
 }
 
-Routine GameUI::KeepDockAboveBanner() {
+Routine GameUI::KeepDocksClearOfBanner() {
+    ScreenFit::HangFromBanner(*topDock);
     ScreenFit::KeepAboveBanner(*bottomDock);
     co_await Until([] { return AdvertisementManager::Instance()->UsesPlainBanner(); });
+    ScreenFit::HangFromBanner(*topDock);
     ScreenFit::KeepAboveBanner(*bottomDock);
 }
 

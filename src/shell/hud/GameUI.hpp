@@ -105,7 +105,7 @@ private:
 
     std::array<Gate, 3> Gates() const;
     void PlaceBars();
-    Routine KeepDockAboveBanner();
+    Routine KeepDocksClearOfBanner();
     void BindButtons();
     Routine InitAtEndOfFrame();
 

@@ -58,7 +58,7 @@ void Check(const ModelPart& part, const Style& outer) {
 
     const std::size_t needed = part.shape == Shape::Extrude ? 3 : 2;
     const bool takesPoints = part.shape == Shape::Extrude || part.shape == Shape::Lathe || part.shape == Shape::Ribbon;
-    if (takesPoints && part.points.size() < needed) throw ContentError("a part has too few points for its shape");
+    if (takesPoints && part.Points().size() < needed) throw ContentError("a part has too few points for its shape");
     if (part.shape == Shape::Tube && part.path.size() < 2) throw ContentError("a Tube needs a path of two points");
     if (part.shape == Shape::Group && part.parts.empty() && !part.model) {
         throw ContentError("a part needs a shape, parts or a model");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Asset.hpp"
 #include "engine/content/Fields.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
@@ -16,6 +17,13 @@ ENUM_NAMES(Shape, Group, Box, Sphere, Dome, Cylinder, Cone, Torus, Gem, Lathe, E
 
 // Colours by name. A value is "#rrggbb" or another name.
 using Palette = std::map<std::string, std::string>;
+
+// A line of x, z points that several parts or models share, such as a road's.
+struct Course : Asset {
+    std::vector<Vec2> points;
+
+    RECORD_FIELDS(Course, points)
+};
 
 // Copies in a row, each one step on from the last.
 struct PartRepeat {
@@ -33,7 +41,7 @@ struct PartScatter {
     int count = 0;
     Vec2 area;               // x by z, centred on the part's position
     float spacing = 0;       // between strewn copies
-    std::vector<Vec2> avoid; // a line of x, z points from which they keep `clearance`
+    Ref<Course> avoid; // they keep `clearance` from it
     float clearance = 0;
     Vec2 scale{1, 1}; // least and most
     float shade = 0;  // each copy is up to this much lighter or darker
@@ -72,6 +80,7 @@ struct ModelPart {
     float width = 0.1f;
     float rounding = 0;
     std::vector<Vec2> points;
+    Ref<Course> course; // in place of `points`
     std::vector<Vec3> path;
 
     std::vector<ModelPart> parts;
@@ -84,7 +93,9 @@ struct ModelPart {
     std::optional<PartScatter> scatter;
     std::optional<PartBlend> blend;
 
+    const std::vector<Vec2>& Points() const { return course ? course->points : points; }
+
     RECORD_FIELDS(ModelPart, shape, position, rotation, size, color, topColor, glow, gloss, flat, sides, bevel, taper,
-                  arc, rough, width, rounding, points, path, parts, model, palette, mirror, ring, repeat, scatter,
+                  arc, rough, width, rounding, points, course, path, parts, model, palette, mirror, ring, repeat, scatter,
                   blend)
 };

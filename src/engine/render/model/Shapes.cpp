@@ -152,7 +152,7 @@ Surface Tube(const ModelPart& part) {
 }
 
 Surface Ribbon(const ModelPart& part) {
-    const Ring line = Outline::Rounded(Level(part.points, part.size), part.rounding, Sides(part, 8), false);
+    const Ring line = Outline::Rounded(Level(part.Points(), part.size), part.rounding, Sides(part, 8), false);
     Surface surface;
     surface.AddSkin(
         std::array{Outline::Offset(line, part.width / 2, false), Outline::Offset(line, -part.width / 2, false)}, false);
@@ -177,8 +177,8 @@ Surface SurfaceOf(const ModelPart& part) {
         case Shape::Cone: return Revolve(part, 12, {{0.5f, -0.5f}, {0, 0.5f}});
         case Shape::Torus: return Revolve(part, 14, TorusProfile(part));
         case Shape::Gem: return Revolve(part, 6, {{0, -0.5f}, {0.5f, -0.22f}, {part.taper / 2, 0.2f}, {0, 0.5f}});
-        case Shape::Lathe: return Revolve(part, 12, part.points);
-        case Shape::Extrude: return Extrude(part, Level(part.points, part.size));
+        case Shape::Lathe: return Revolve(part, 12, part.Points());
+        case Shape::Extrude: return Extrude(part, Level(part.Points(), part.size));
         case Shape::Tube: return Tube(part);
         case Shape::Ribbon: return Ribbon(part);
         case Shape::Disc: return Sheet(Circle(part, Sides(part, 16), {0.5f, 0}), part.arc < 360);
