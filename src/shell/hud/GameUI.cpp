@@ -3,6 +3,7 @@
 #include "board/TowerManager.hpp"
 #include "engine/animation/Tweens.hpp"
 #include "engine/core/Errors.hpp"
+#include "engine/ui/UiRect.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Image.hpp"
 #include "engine/ui/widgets/Label.hpp"
@@ -66,15 +67,19 @@ void GameUI::PlaceBars() {
     ScreenFit::PlaceAt(*topBar, ScreenFit::TopBarY());
     ScreenFit::ShiftForSegment(*bottomBar);
     ScreenFit::ShiftForSegment(*topBar);
+    ScreenFit::ShiftForSegment(startButton->Owner());
     StartRoutine(KeepDocksClearOfBanner());
 }
 
 Routine GameUI::KeepDocksClearOfBanner() {
-    ScreenFit::HangFromBanner(*topDock);
-    ScreenFit::KeepAboveBanner(*bottomDock);
+    const auto moveClear = [this] {
+        ScreenFit::HangFromBanner(*topDock);
+        ScreenFit::KeepAboveBanner(*bottomDock);
+        ScreenFit::KeepAboveBanner(UiRect::Of(startButton->Owner()));
+    };
+    moveClear();
     co_await Until([] { return AdvertisementManager::Instance()->UsesPlainBanner(); });
-    ScreenFit::HangFromBanner(*topDock);
-    ScreenFit::KeepAboveBanner(*bottomDock);
+    moveClear();
 }
 
 Routine GameUI::InitAtEndOfFrame() {
