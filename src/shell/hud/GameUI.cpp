@@ -68,12 +68,12 @@ void GameUI::PlaceBars() {
     ScreenFit::ShiftForSegment(*bottomBar);
     ScreenFit::ShiftForSegment(*topBar);
     ScreenFit::ShiftForSegment(startButton->Owner());
-    StartRoutine(KeepDocksClearOfBanner());
+    ScreenFit::HangFromBanner(*topDock);
+    StartRoutine(KeepDockAboveBanner());
 }
 
-Routine GameUI::KeepDocksClearOfBanner() {
+Routine GameUI::KeepDockAboveBanner() {
     const auto moveClear = [this] {
-        ScreenFit::HangFromBanner(*topDock);
         ScreenFit::KeepAboveBanner(*bottomDock);
         ScreenFit::KeepAboveBanner(UiRect::Of(startButton->Owner()));
     };

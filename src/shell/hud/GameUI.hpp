@@ -105,7 +105,7 @@ private:
 
     std::array<Gate, 3> Gates() const;
     void PlaceBars();
-    Routine KeepDocksClearOfBanner();
+    Routine KeepDockAboveBanner();
     void BindButtons();
     Routine InitAtEndOfFrame();
 

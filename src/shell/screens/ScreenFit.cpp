@@ -72,9 +72,7 @@ void ScreenFit::ShiftForSegment(SceneObject& object) {
 }
 
 void ScreenFit::HangFromBanner(UiRect& rect) {
-    if (!BannerRoom::IsTakenAtTop()) return;
-    const float banner = BannerRoom::IsTakenAtBottom() ? 0 : BannerRoom::Height;
-    Raise(rect, -banner - CornerAbove(Screen::Size().y, rect, TopLeft));
+    if (BannerRoom::IsTakenAtTop()) Raise(rect, -BannerRoom::Height - CornerAbove(Screen::Size().y, rect, TopLeft));
 }
 
 void ScreenFit::KeepAboveBanner(UiRect& rect) {

@@ -20,7 +20,7 @@ void PlaceOnSmallPhones(SceneObject& holder, float yAt1334, float yAt1136);
 void ShiftForSegment(SceneObject& object);
 
 // The bars' places and that shift are fixed numbers, which do not clear the banner on every display; these two do.
-// Puts the rectangle right under a banner at the top, or in its place once the plain banner stands in for it.
+// Puts the rectangle right under a banner at the top, if there is one.
 void HangFromBanner(UiRect& rect);
 // Raises the rectangle as far as it takes to clear the screen's bottom edge and a banner there.
 void KeepAboveBanner(UiRect& rect);
