@@ -121,7 +121,8 @@ def creep(name, variant):
             "rscGainOnDestroyed": [kind.gold], **kind.traits}
     unit["animation"] = {"animatorT": "#Look", **unit.get("animation", {})}
     look = {"name": "Look", "extends": f"Looks/Creeps/{name}{variant}"}
-    return {"extends": "Creeps/Creep", "components": {"UnitCreep": unit}, "children": [look]}
+    bar = [{"name": "HealthBar", "position": [0, 11, 0]}] if name == "Boss" else []
+    return {"extends": "Creeps/Creep", "components": {"UnitCreep": unit}, "children": [look, *bar]}
 
 
 def line_up(stage):
