@@ -133,14 +133,19 @@ TEST_F(StoredProgressTest, TheStartUpRepairTouchesOnlyWhatIsOutOfRange) {
     EXPECT_EQ(Logged(LogLevel::Warning, "The stored"), 10);
 }
 
-TEST_F(StoredProgressTest, TheStartUpRepairSparesAPlayerWithProgressTheFirstTutorial) {
+TEST_F(StoredProgressTest, TheStartUpRepairPassesAFirstTutorialThatCouldNotBeFinished) {
     struct Case {
         int stage, highest;
         std::string record;
         bool passed;
     };
     const Case cases[] = {
-        {1, 5, "", false}, {2, 0, "", true}, {1, 6, "", true}, {1, 6, "{}", true}, {1, 0, R"({"slots":[{}]})", true}};
+        {1, 5, "", false},
+        {2, 0, "", false},
+        {1, 6, "", true},
+        {1, 6, "{}", true},
+        {1, 0, R"({"slots":[{}]})", false},
+        {1, 0, R"({"slots":[{}, {"slotIndex":1}, {"slotIndex":2}, {"slotIndex":3}, {"slotIndex":4}]})", true}};
     for (const auto& [stage, highest, record, passed] : cases) {
         SET_CURRENT_STAGE(stage);
         SET_HIGHEST_TOWER_LEVEL(highest);

@@ -8,6 +8,13 @@
 
 #include "engine/core/Errors.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver stays loaded, or the tables that it holds for good would look like leaks once it was gone.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace {
 
 // SDL falls back on these without a word, and the game would run on unseen.

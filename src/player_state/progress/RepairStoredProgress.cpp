@@ -44,9 +44,9 @@ void RepairSlots(int unitMaxLevel) {
 // The first tutorial resets the gold and insists on two purchases, which takes room and units at their lowest price.
 void RepairFirstTutorial(int buyUnitLevelGap) {
     DataCreatePlayer record = UtilityGame::LoadDataCreatePlayer();
-    const bool hasProgress = PlayerDataPrefabs::CURRENT_STAGE() > 1 ||
-                             PlayerDataPrefabs::HIGHEST_TOWER_LEVEL() > buyUnitLevelGap || !record.slots.empty();
-    if (record.isPassTutorial || !hasProgress) return;
+    const bool canBuyTwo = PlayerDataPrefabs::HIGHEST_TOWER_LEVEL() <= buyUnitLevelGap &&
+                           std::ssize(record.slots) + 2 <= PlayerDataPrefabs::SLOT_COUNT();
+    if (record.isPassTutorial || canBuyTwo) return;
     LogWarning("The stored progress lies beyond the first tutorial, which now counts as passed");
     record.isPassTutorial = true;
     UtilityGame::SaveUserData(record);
