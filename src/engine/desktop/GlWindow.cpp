@@ -13,6 +13,11 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// SDL leaves D-Bus running at exit on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
 #endif
 
 namespace {
