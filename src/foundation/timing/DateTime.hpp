@@ -22,5 +22,5 @@ struct DateTime {
     // As read off the wall clock: a change of daylight saving is not corrected for. Both must be valid.
     std::int64_t SecondsSince(const DateTime& earlier) const;
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr): its 0 is an ordering
 };
