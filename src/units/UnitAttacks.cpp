@@ -61,7 +61,7 @@ Routine Unit::Shoot(AttackInfo aInfo) {
         ShootObject& shot = *ObjectPoolManager::Spawn(original, point.Position(), {})->Get<ShootObject>();
         aimCD = shot.aimCooldown;
         if (fire == weapon.CarryingFire()) {
-            shot.InitShoot(aInfo, point);
+            shot.InitShoot(std::move(aInfo), point); // NOLINT(bugprone-use-after-move): one fire alone carries it
         } else if (target) {
             shot.InitShoot(*target, point);
         } else {

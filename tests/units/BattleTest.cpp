@@ -23,6 +23,7 @@
 #include "units/UnitTower.hpp"
 #include "units/batches/SingletonHolder.hpp"
 #include "units/widgets/UIHealthBar.hpp"
+#include "level_flow/Vorn.hpp"
 
 namespace {
 thread_local std::size_t allocations = 0;
@@ -150,6 +151,27 @@ TEST_F(BattleTest, OneSeedGivesTheSameBattleWithAnyNumberOfWorkers) {
     };
     EXPECT_TRUE(fight(1) == fight(8));
     Jobs::SetWorkerCount(0);
+}
+
+TEST_F(BattleTest, NoQuietFrameOfAStageAllocatesFromItsFirstCreepOn) {
+    int hits = 0;
+    Vorn::onTextOverlayE.Connect([&](const std::string&, Vec3) { ++hits; });
+    const auto events = [&] { return std::tuple(hits, Scenes::FindAll<ShootObject>(), SpawnManager::GetCreepList()); };
+    Begin(85, {2, 7, 12, 17, 20, 25});
+    Step(5);
+
+    int quietFrames = 0;
+    for (int frame = 0; frame < 2400; ++frame) {
+        const auto before = events();
+        const std::size_t allocationsBefore = allocations;
+        Step();
+        const std::size_t allocated = allocations - allocationsBefore;
+        if (before != events()) continue;
+        ++quietFrames;
+        ASSERT_EQ(allocated, 0u) << "in frame " << frame;
+    }
+    EXPECT_GT(quietFrames, 1000);
+    EXPECT_GT(kills, 5);
 }
 
 TEST_F(BattleTest, AFrameWithoutAShotOrAHitAllocatesNothing) {

@@ -62,6 +62,10 @@ void ParticleEmitter::StepAll() {
 // Nothing is emitted before the first step, so an effect may still be put in its place after it is activated.
 void ParticleEmitter::Restart() {
     puffs.clear();
+    // Room for all that can be alive at once, so that an effect under way allocates nothing.
+    const float rounds = loop ? std::ceil(particles.life.y / duration) + 1 : 1;
+    const float alive = std::max(rate, 0.f) * particles.life.y + static_cast<float>(bursts.size()) * rounds;
+    puffs.reserve(static_cast<std::size_t>(std::fmin(alive, 1000.f)) + 4);
     random = RandomStream(seeds.Next());
     clock = 0;
     emitting = true;

@@ -16,9 +16,12 @@ std::vector<Vec3> TrailRenderer::Points() const {
     return points;
 }
 
+// Room for a mark a frame, so that a trail under way allocates nothing.
+void TrailRenderer::OnCreated() {
+    marks.reserve(static_cast<std::size_t>(std::min(seconds, 2.f) * 60) + 4);
+}
+
 void TrailRenderer::OnFrame() {
-    // Room for a mark a frame, so that a trail under way allocates nothing.
-    if (marks.empty()) marks.reserve(static_cast<std::size_t>(std::min(seconds, 2.f) * 60) + 4);
     const Vec3 position = Owner().Position();
     if (marks.empty() || Distance(marks.back().position, position) >= minDistance) {
         marks.push_back({position, Time::Now()});

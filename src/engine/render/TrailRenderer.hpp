@@ -11,6 +11,7 @@ public:
     // From the owner backwards.
     std::vector<Vec3> Points() const;
 
+    void OnCreated() override;
     void OnFrame() override;
     void Draw(DrawList& list, const Viewpoint& view) override;
 

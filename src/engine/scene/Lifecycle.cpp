@@ -3,6 +3,7 @@
 #include "engine/content/CopyValue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/MakeRoom.hpp"
 
 namespace {
 
@@ -18,6 +19,8 @@ struct World {
     LiveList<Component> frameStepping;
     // Components whose owner's activity has changed. Hooks change more, so each change works on its own stretch.
     std::vector<Ref<Component>> marked;
+    // The components of the objects being disposed of, in stretches likewise.
+    std::vector<Ref<Component>> retiring;
     std::vector<DoomedObject> doomedLater;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
@@ -25,9 +28,15 @@ struct World {
 
 World& world = ProcessWide<World>();
 
+void AppendComponents(const SceneObject& root, std::vector<Ref<Component>>& list) {
+    for (const auto& component : root.Components()) list.emplace_back(*component);
+    for (const SceneObject* child : root.Children()) AppendComponents(*child, list);
+}
+
 std::vector<Ref<Component>> ComponentsUnder(const SceneObject& root) {
-    const std::vector<Component*> all = root.GetAllInChildren<Component>(Inactive::Include);
-    return {all.begin(), all.end()};
+    std::vector<Ref<Component>> all;
+    AppendComponents(root, all);
+    return all;
 }
 
 void CopyAllFields(const SceneObject& original, SceneObject& copy, const InstanceMap& instances) {
@@ -110,6 +119,7 @@ void Lifecycle::Link(SceneObject& object, SceneObject* parent, bool keepWorldPos
         parent->children.Add(object);
     } else {
         world.roots.Add(object, object.rootLink);
+        MakeRoom(world.doomedObjects, world.roots.Size());
     }
     if (object.dormant && !(parent && parent->dormant)) object.EndDormancy();
 }
@@ -127,9 +137,14 @@ void Lifecycle::Reparent(SceneObject& object, SceneObject* parent, bool keepWorl
     Refresh(object);
 }
 
+void Lifecycle::MakeRoomForChildren(SceneObject& parent, std::size_t count) {
+    MakeRoom(parent.children, count);
+}
+
 void Lifecycle::Refresh(SceneObject& object) {
     const std::size_t first = world.marked.size();
     MarkActivity(object);
+    MakeRoom(world.retiring, world.marked.size());
     SettleMarked(first);
 }
 
@@ -194,10 +209,14 @@ void Lifecycle::Dispose(SceneObject& object) {
     if (std::exchange(object.destroyed, true)) return;
     object.doomed = true;
     Refresh(object);
-    for (const Ref<Component>& component : ComponentsUnder(object)) {
+    const std::size_t first = world.retiring.size();
+    AppendComponents(object, world.retiring);
+    for (std::size_t i = first; i < world.retiring.size(); ++i) {
         // A hook may have moved a child to safety.
+        Component* component = world.retiring[i].Get();
         if (component && component->owner->IsUnder(object)) Retire(*component);
     }
+    world.retiring.resize(first);
     Unlink(object);
     delete &object;
 }

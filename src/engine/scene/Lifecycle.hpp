@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneObject.hpp"
 
-// Brings objects into the scene and out of it, and calls their components' hooks. For the engine only.
+// Brings objects into the scene and out of it, and calls their components' hooks. For the engine and its pools.
 class Lifecycle {
 public:
     using Tree = std::unique_ptr<SceneObject>;
@@ -24,6 +24,7 @@ public:
     static std::vector<SceneObject*> Roots();
 
     static void Reparent(SceneObject& object, SceneObject* parent, bool keepWorldPose);
+    static void MakeRoomForChildren(SceneObject& parent, std::size_t count);
     // Runs whichever hooks a change of activity calls for.
     static void Refresh(SceneObject& object);
     static void Settle(Component& component);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/scene/Lifecycle.hpp"
 
 namespace {
 constexpr int FirstSpawnCount = 2;
@@ -125,7 +126,16 @@ int ObjectPoolManager::FindPool(const SceneObject& original) const {
 void ObjectPoolManager::MatchObjectCount(int pool, int count) {
     if (count > Pool::Cap) return;
     members.ForEach([&](const SceneObject&, const Member& member) { count -= member.pool == pool; });
-    for (; count > 0; --count) Shelve(Instantiate(*poolList[pool].original), pool);
+    for (; count > 0; --count) {
+        MakeRoomForMember(pool);
+        Shelve(Instantiate(*poolList[pool].original), pool);
+    }
+}
+
+// So that its return, in some later frame, allocates nothing.
+void ObjectPoolManager::MakeRoomForMember(int pool) {
+    poolList[pool].inactiveList.MakeRoomForAnother();
+    Lifecycle::MakeRoomForChildren(Owner(), ++membersMade);
 }
 
 SceneObject& ObjectPoolManager::Take(int pool, Vec3 position, const Quat& rotation) {
@@ -135,6 +145,7 @@ SceneObject& ObjectPoolManager::Take(int pool, Vec3 position, const Quat& rotati
         object->SetPosition(position);
         object->SetRotation(rotation);
     } else {
+        MakeRoomForMember(pool);
         object = &Instantiate(*poolList[pool].original, position, rotation);
     }
     members.Set(*object, {pool, ++serial});

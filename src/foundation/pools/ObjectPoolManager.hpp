@@ -69,6 +69,7 @@ private:
 
     int FindPool(const SceneObject& original) const;
     void MatchObjectCount(int pool, int count);
+    void MakeRoomForMember(int pool);
     SceneObject& Take(int pool, Vec3 position, const Quat& rotation);
     void Shelve(SceneObject& object, int pool);
     std::uint64_t SpawnOf(const SceneObject& object);
@@ -81,6 +82,7 @@ private:
     ObjectTable<Member> members;
     std::vector<TimedReturn> timedReturns; // a heap, soonest first
     std::uint64_t serial = 0;
+    std::size_t membersMade = 0;
 
     FIELDS(ObjectPoolManager, Component, showUninitiatedPoolWarning)
 };

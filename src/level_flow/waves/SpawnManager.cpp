@@ -9,6 +9,8 @@
 #include "level_flow/paths/Path.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "units/UnitCreep.hpp"
+#include "units/combat/RangeSearch.hpp"
+#include "foundation/GameUtils.hpp"
 
 namespace {
 void RequireKind(const Creep_DB* db, int prefabId, std::string_view place) {
@@ -106,6 +108,7 @@ void SpawnManager::AddActiveUnit(Unit& unit) {
     if (!instance) return;
     instance->activeUnitList.Add(unit);
     instance->creepList.Add(unit.GetCreep());
+    RangeSearch::MakeRoomFor(GetActiveUnitList().size() + GameUtils::BOARD_SLOT_COUNT);
 }
 
 void SpawnManager::RemoveActiveUnit(Unit& unit) {

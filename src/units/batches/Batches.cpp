@@ -7,15 +7,10 @@
 #include "units/UnitCreep.hpp"
 #include "units/UnitTower.hpp"
 #include "units/widgets/UILookAtScreen.hpp"
+#include "engine/core/MakeRoom.hpp"
 
 namespace {
 constexpr std::size_t BatchSize = 10;
-
-// Growing when a member joins keeps the frames in between free of allocation.
-template <class Item>
-void MakeRoom(std::vector<Item>& items, std::size_t count) {
-    if (items.capacity() < count) items.reserve(count * 2);
-}
 
 void FaceTravelingDir(UnitCreep& creep, float deltaTime) {
     const Vec3 way = creep.GetTargetPos() - creep.GetPos();

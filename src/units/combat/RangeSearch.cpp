@@ -3,6 +3,7 @@
 #include "board/TowerManager.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
 #include "units/Unit.hpp"
+#include "engine/core/MakeRoom.hpp"
 
 namespace {
 auto& found = ProcessWide<std::vector<Unit*>>();
@@ -20,4 +21,8 @@ std::vector<Unit*>& RangeSearch::Foes(const Unit& unit, float range) {
 std::vector<Unit*>& RangeSearch::Creeps(const Unit& centre, float range) {
     SpawnManager::GetUnitsWithinRange(centre.GetPos(), range, TargetGroup::All, found);
     return found;
+}
+
+void RangeSearch::MakeRoomFor(std::size_t count) {
+    MakeRoom(found, count);
 }

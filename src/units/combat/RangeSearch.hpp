@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class Unit;
@@ -10,4 +11,6 @@ namespace RangeSearch {
 // A tower's foes are the creeps of its target group; a creep's are the towers.
 std::vector<Unit*>& Foes(const Unit& unit, float range);
 std::vector<Unit*>& Creeps(const Unit& centre, float range);
+// For a search that finds that many units.
+void MakeRoomFor(std::size_t count);
 } // namespace RangeSearch

@@ -26,6 +26,16 @@ Path& PathAfter(const Path& path, const UnitCreep& creep) {
     return *(creep.EnableBypass() ? path.GetNextShortestPathFlying() : path.GetNextShortestPath());
 }
 
+// So that walking allocates nothing.
+void MakeRoomForAnyRoute(RoutePlace& place) {
+    for (const Path::Route& route : Path::GetCompletePathList()) {
+        place.prevPathList.reserve(route.size() - 1);
+        for (const Ref<Path>& path : route) {
+            for (int i = 0; i < path->GetWPCount(); ++i) place.subPath.reserve(path->GetWP(i).size());
+        }
+    }
+}
+
 Vec3 FlatDirection(Vec3 v) {
     return Normalized({v.x, 0, v.z});
 }
@@ -42,6 +52,7 @@ void PathWalker::Begin(UnitCreep& creep, RoutePlace from, bool resetPos) {
     place.subWpIdx = std::max(place.subWpIdx, 0);
     place.path->OnCreepEnter(creep);
     if (place.subPath.empty()) LoadSection(creep);
+    MakeRoomForAnyRoute(place);
 
     const float spread = place.path->dynamicOffset;
     pathOffset = creep.pathOffsetMode == PathOffsetMode::AlignToPath ? spread : 0;
