@@ -75,6 +75,16 @@ TEST_F(GeneratorTest, WithNothingToGoOnItWarnsAndGivesTheDefaultWave) {
     expectDefault(3, "there's no unit information");
 }
 
+TEST_F(GeneratorTest, OddsThatComeOutAsZeroOnTheSecondDrawGiveTheDefaultWave) {
+    SpawnGenerator& generator = Load();
+    generator.genItemList.resize(1);
+    generator.genItemList[0].attOdds = {.incrementRate = 0, .deviation = 50};
+    int defaultWaves = 0;
+    for (int i = 0; i < 40; ++i) defaultWaves += generator.Generate(0).TotalCreepsInWave() == 1;
+    EXPECT_GT(defaultWaves, 20);
+    EXPECT_EQ(Logged(LogLevel::Warning, "no unit is eligible"), defaultWaves);
+}
+
 TEST_F(GeneratorTest, UpdatingTheUnitListKeepsWhatWasTuned) {
     SpawnGenerator& generator = Load();
     generator.UpdateUnitList();

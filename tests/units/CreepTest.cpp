@@ -78,6 +78,7 @@ TEST_F(CreepTest, AKillPaysOnceAndAnEscapeNever) {
     const auto killed = Creep("", fields), escaping = Creep("", fields);
     killed->ApplyAttack(AttackInfo(50));
     killed->Destroyed();
+    EXPECT_THAT(Scenes::Find<Path>()->CreepsOnPath(), ElementsAre(escaping.Get()));
 
     ASSERT_TRUE(RunUntil([&] { return !escaping->GetPath(); }, 4));
     escaping->Owner().SetActive(true); // as during an animation at the gate
@@ -118,6 +119,18 @@ TEST_F(CreepTest, WalksRoundATowerBuiltInItsWayWhileAFlierCrosses) {
     EXPECT_GT(NearestApproach(walker, {5, 0, 0}), 0.9f);
     EXPECT_LT(NearestApproach(Creep("", R"("flying": true)"), {5, 0, 0}), 0.1f);
     EXPECT_EQ(GameControl::GetLife(), 8);
+}
+
+TEST_F(CreepTest, SkipsThePointJustReachedWithoutTakingItFromThePath) {
+    OpenCrossing();
+    Scenes::FindObject("B")->SetPosition({4, 0, 0}); // onto the platform's entry
+    EXPECT_LT(NearestApproach(Creep(), {10, 0, 0}), 0.1f);
+    EXPECT_EQ(Scenes::Find<Path>()->GetWP(2).size(), 3u);
+}
+
+TEST_F(CreepTest, WithNoResourceToPayInIsAContentError) {
+    WriteContent("DB/RscDB.json", R"({ "type": "Rsc_DB" })");
+    EXPECT_THAT([&] { Creep(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("rscGainOnDestroyed")));
 }
 
 TEST_F(CreepTest, WalksBackAndWaitsWhileTheWayIsShut) {

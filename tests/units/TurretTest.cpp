@@ -1,5 +1,6 @@
 #include "engine/core/Time.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/scene/Resources.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "level_flow/GameControl.hpp"
 #include "units/ArenaTest.hpp"
@@ -124,6 +125,7 @@ TEST_F(TurretTest, NothingStartsOnAGoneTargetEvenWhenTheBattleIsOver) {
     creep->Destroyed();
     EXPECT_FALSE(eager->HasTarget());
     RunFor(0.5);
+    EXPECT_THAT(eager->targeting.Targets(), ElementsAre());
     EXPECT_EQ(ShotsInFlight(), 1u);
     ASSERT_TRUE(RunUntil([] { return ShotsInFlight() == 0; }, 5));
     EXPECT_THAT(shot->GetPos(), IsNear(creep->GetPos(), 0.11f));
@@ -179,6 +181,14 @@ TEST_F(TurretTest, AProjectileArcsUnlessItsWayIsShort) {
         tower->Destroyed();
         creep->Destroyed();
     }
+}
+
+TEST_F(TurretTest, AShotOfNoLengthHasACourse) {
+    Open();
+    const auto creep = Dummy({});
+    ShootObject& shot = Instantiate(*Resources::Load<ShootObject>("Arena/Shot"));
+    shot.InitShoot(*creep, creep->Owner());
+    EXPECT_EQ(shot.Steer(Time::Now()).distance, 0);
 }
 
 TEST_F(TurretTest, ABoltIsBoundedAndGoesWithItsTower) {
