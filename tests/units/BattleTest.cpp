@@ -12,6 +12,7 @@
 #include "level_flow/BattlePrices.hpp"
 #include "level_flow/BattleTypes.hpp"
 #include "level_flow/GameControl.hpp"
+#include "level_flow/Vorn.hpp"
 #include "level_flow/databases/UnitDatabases.hpp"
 #include "level_flow/paths/Path.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
@@ -23,7 +24,6 @@
 #include "units/UnitTower.hpp"
 #include "units/batches/SingletonHolder.hpp"
 #include "units/widgets/UIHealthBar.hpp"
-#include "level_flow/Vorn.hpp"
 
 namespace {
 thread_local std::size_t allocations = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/content/CopyValue.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/MakeRoom.hpp"
+#include "engine/core/Time.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/scene/SceneObject.hpp"
 #include "engine/core/MakeRoom.hpp"
+#include "engine/scene/SceneObject.hpp"
 
 // Objects waiting for reuse, oldest first. It keeps its storage, so a pool in steady state allocates nothing.
 class IdleQueue {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/scene/Scenes.hpp"
 #include "engine/scene/Lifecycle.hpp"
+#include "engine/scene/Scenes.hpp"
 
 namespace {
 constexpr int FirstSpawnCount = 2;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "foundation/GameUtils.hpp"
 #include "level_flow/BattleScreens.hpp"
 #include "level_flow/Vorn.hpp"
 #include "level_flow/databases/UnitDatabases.hpp"
@@ -10,7 +11,6 @@
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "units/UnitCreep.hpp"
 #include "units/combat/RangeSearch.hpp"
-#include "foundation/GameUtils.hpp"
 
 namespace {
 void RequireKind(const Creep_DB* db, int prefabId, std::string_view place) {

@@ -1,13 +1,13 @@
 #include "units/batches/Batches.hpp"
 
 #include "engine/core/Jobs.hpp"
+#include "engine/core/MakeRoom.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
 #include "units/UnitCreep.hpp"
 #include "units/UnitTower.hpp"
 #include "units/widgets/UILookAtScreen.hpp"
-#include "engine/core/MakeRoom.hpp"
 
 namespace {
 constexpr std::size_t BatchSize = 10;

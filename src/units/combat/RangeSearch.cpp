@@ -1,9 +1,9 @@
 #include "units/combat/RangeSearch.hpp"
 
 #include "board/TowerManager.hpp"
+#include "engine/core/MakeRoom.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
 #include "units/Unit.hpp"
-#include "engine/core/MakeRoom.hpp"
 
 namespace {
 auto& found = ProcessWide<std::vector<Unit*>>();
