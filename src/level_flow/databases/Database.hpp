@@ -44,6 +44,7 @@ protected:
     template <class Entry, class NameOf>
     static std::vector<std::string> LabelsOf(const std::vector<Entry>& entries, NameOf nameOf) {
         std::vector<std::string> labels;
+        labels.reserve(entries.size());
         for (const Entry& entry : entries) {
             labels.push_back(std::to_string(labels.size()) + " - " + std::invoke(nameOf, entry));
         }
@@ -78,6 +79,7 @@ public:
 
     static std::vector<int> GetPrefabIDList() {
         std::vector<int> ids;
+        ids.reserve(Db::GetList().size());
         for (auto& entry : Db::GetList()) ids.push_back(Of(entry).prefabID);
         return ids;
     }

@@ -96,6 +96,7 @@ void Path::BuildSections() {
         const Vec3 entry = waypointTList[i - 1]->Position();
         if (isLast) {
             std::vector<Vec3> exits;
+            exits.reserve(nextPath.size());
             for (const Ref<Path>& next : nextPath) exits.push_back(next->GetFirstWP());
             wpSecList.emplace_back(index, *this, *platform, entry, exits);
         } else {

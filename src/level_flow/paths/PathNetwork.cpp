@@ -48,6 +48,7 @@ void Path::Init() {
 
 std::vector<Ref<Path>> Path::GetAllStartingPath() {
     std::vector<Ref<Path>> starts;
+    starts.reserve(completePathList.size());
     for (const Route& route : completePathList) starts.push_back(route.front());
     return starts;
 }

@@ -64,6 +64,7 @@ std::vector<NodeTD*> FindRoute(NodeTD& start, NodeTD& end, std::size_t nodeCount
 std::vector<Vec3> PointsOf(const std::vector<NodeTD*>& route, bool smoothing) {
     if (smoothing && AStar::EnableDiagonalSmoothing() && AStar::EnableDiagonal()) return AStar::PathSmoothing(route);
     std::vector<Vec3> points;
+    points.reserve(route.size());
     for (const NodeTD* node : route) points.push_back(node->GetPos());
     return smoothing && AStar::EnableFreeSmoothing() ? AStar::PathSmoothingFree(std::move(points)) : points;
 }
@@ -88,7 +89,8 @@ void Connect(NodeTD& node, NodeGraph& graph, int columns, int rows, float reach)
     std::vector<NodeTD::Neighbour> neighbours;
     for (int row = std::max(ownRow - 1, 0); row <= std::min(ownRow + 1, rows - 1); ++row) {
         for (int column = std::max(ownColumn - 1, 0); column <= std::min(ownColumn + 1, columns - 1); ++column) {
-            NodeTD& other = graph[static_cast<std::size_t>(row * columns + column)];
+            const int id = row * columns + column;
+            NodeTD& other = graph[static_cast<std::size_t>(id)];
             const float distance = AStar::GetHorizontalDistance(node.GetPos(), other.GetPos());
             if (&other != &node && distance < reach) neighbours.push_back({&other, distance});
         }

@@ -86,6 +86,7 @@ std::vector<Vec3> AStar::PathSmoothing(std::vector<NodeTD*> nodes) {
         }
     }
     std::vector<Vec3> points;
+    points.reserve(nodes.size());
     for (const NodeTD* node : nodes) points.push_back(node->GetPos());
     return points;
 }

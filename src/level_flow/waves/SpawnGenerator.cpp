@@ -87,6 +87,7 @@ bool GenItem::IsAvailable(int waveIdx) const {
 
 std::vector<std::int64_t> GenItem::GetRscGain(int waveIdx) const {
     std::vector<std::int64_t> gain;
+    gain.reserve(attRscGain.size());
     for (const GenAttribute& attribute : attRscGain) gain.push_back(std::max(attribute.GetValueInt(waveIdx), 0));
     return gain;
 }

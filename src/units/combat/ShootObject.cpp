@@ -97,8 +97,9 @@ void ShootObject::UpdateTargetPosAndUnit() {
 }
 
 void ShootObject::UpdateTargetPos() {
-    if (tgtUnit) targetPos = tgtUnit->GetTargetPoint();
-    tgtRadius = tgtUnit ? tgtUnit->unitRadius : LostTargetRadius;
+    const Unit* target = tgtUnit.Get();
+    if (target) targetPos = target->GetTargetPoint();
+    tgtRadius = target ? target->unitRadius : LostTargetRadius;
 }
 
 // The aim point starts high and sinks to the target over the planned flight time, which bends the flight into an arc.
