@@ -9,7 +9,7 @@ void FightCrowd(benchmark::State& state) {
     Logger::SetOutputEnabled(false);
     Crowd::Start(engine, count);
 
-    for (auto _ : state) engine.Step();
+    for ([[maybe_unused]] auto frame : state) engine.Step();
 
     if (!Crowd::IsStillFought(engine, count) || Logger::ErrorCount() > 0) Fail(state, "the battle is not being fought");
 }

@@ -10,7 +10,8 @@ constexpr float TimeActive = 1;
 
 void UIHealthBar::UpdateBar(bool firstTime) {
     if (!unit) unit = Owner().GetInParents<Unit>();
-    hpBar->fillAmount = Clamp01(unit->GetHPRatio());
+    const Unit* shownUnit = unit.Get();
+    hpBar->fillAmount = shownUnit ? Clamp01(shownUnit->GetHPRatio()) : 0;
     hiding.Stop();
     const bool shown = !firstTime && hpBar->fillAmount > 0;
     hpBarObj->SetActive(shown);
