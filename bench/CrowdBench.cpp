@@ -3,6 +3,7 @@
 #include "units/Crowd.hpp"
 
 namespace {
+
 void FightCrowd(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Engine engine(BenchOptions());
@@ -13,6 +14,7 @@ void FightCrowd(benchmark::State& state) {
 
     if (!Crowd::IsStillFought(engine, count) || Logger::ErrorCount() > 0) Fail(state, "the battle is not being fought");
 }
+
 } // namespace
 
 BENCHMARK(FightCrowd)->Name("Crowd")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,9 @@
 #include "Bench.hpp"
 
 namespace {
+
 bool failed = false;
+
 } // namespace
 
 EngineOptions BenchOptions() {

@@ -10,8 +10,10 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 const TowerManager::Towers NoTowers;
 const std::vector<SelectInfo> NoSlots;
+
 } // namespace
 
 TowerManager::TowerManager() : parts(std::make_unique<Parts>()) {}

@@ -15,6 +15,7 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 struct Order {
     int level;
     // What analytics calls it.
@@ -32,6 +33,7 @@ Order OrderOf(bool forNamedSlot, int level) {
     if (forNamedSlot) return {std::max(level, 0), std::max(level, 0)};
     return level >= 0 ? Order{level - 1, level} : OrderOfBuyButton();
 }
+
 } // namespace
 
 int TowerManager::NewBuildTower(int index, int level) {

@@ -16,6 +16,7 @@
 #include "services/ads/AdvertisementManager.hpp"
 
 namespace {
+
 constexpr float StepPadding = 10;
 constexpr float HandFlightSeconds = 0.25f;
 constexpr float MergeDemoSeconds = 1;
@@ -36,6 +37,7 @@ bool IsGone(const Ref<Button>& button) {
 bool IsCovered(const Button& button) {
     return UiPointer::PressTarget(Vec2(UiRect::Of(button.Owner()).WorldCentre())) != &button.Owner();
 }
+
 } // namespace
 
 void TutorialManager::Validate() const {

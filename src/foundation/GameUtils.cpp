@@ -8,9 +8,11 @@
 
 namespace GameUtils {
 namespace {
+
 float ScreenRatio() {
     return Screen::Size().y / Screen::Size().x;
 }
+
 } // namespace
 
 void UpdateResolution() {

@@ -6,8 +6,10 @@
 #include "services/ads/AdvertisementManager.hpp"
 
 namespace {
+
 constexpr float ShiftDensityUnits = 50;
 constexpr float DensityUnitsPerInch = 160;
+
 } // namespace
 
 bool BannerRoom::IsTakenAtTop() {

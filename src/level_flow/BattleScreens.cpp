@@ -3,6 +3,7 @@
 #include "engine/core/ProcessWide.hpp"
 
 namespace {
+
 struct Attachment {
     BattleScreens* screens = nullptr;
     Object::Id owner;
@@ -10,6 +11,7 @@ struct Attachment {
 
 auto& attached = ProcessWide<Attachment>();
 auto& noScreens = ProcessWide<BattleScreens>();
+
 } // namespace
 
 BattleScreens& BattleScreens::Current() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Pointer.hpp"
 
 namespace {
+
 constexpr float PanPerPixel = -0.1f; // the ground follows the pointer
 constexpr float ZoomPerPixel = 0.1f;
 constexpr float MaxPinchAngle = 15;
@@ -21,6 +22,7 @@ constexpr float ObstacleClearance = 0.85f;
 Vec3 Flat(Vec2 point) {
     return {point, 0};
 }
+
 } // namespace
 
 Camera* CameraControl::GetMainCam() {

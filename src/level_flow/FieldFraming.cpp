@@ -7,6 +7,7 @@
 #include "level_flow/BannerRoom.hpp"
 
 namespace {
+
 constexpr Vec2 ReferenceCanvas{1080, 1920};
 
 Vec3 GroundUnder(const Camera& camera, Vec2 screenPoint) {
@@ -22,6 +23,7 @@ float PixelsToLower() {
     const float canvasUnits = std::min(BannerRoom::Height, BannerRoom::Shift());
     return canvasUnits * std::min(canvasScale.x, canvasScale.y);
 }
+
 } // namespace
 
 void FieldFraming::Validate() const {

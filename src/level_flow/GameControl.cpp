@@ -19,6 +19,7 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 constexpr float ExplosionScale = 1.5f;
 constexpr float SecondsToWreck = 1.5f;
 constexpr float ExplosionSeconds = 2.5f;
@@ -29,6 +30,7 @@ void ChangeScene(const std::string& name) {
     Scenes::Load(name);
     Time::SetScale(1);
 }
+
 } // namespace
 
 void GameControl::OnCreated() {

@@ -13,6 +13,7 @@
 #include "services/analytics/BaseTracking.hpp"
 
 namespace {
+
 constexpr int MinTestSegment = 0;
 constexpr int MaxTestSegment = 1;
 constexpr int UndecidedSegment = -1;
@@ -23,6 +24,7 @@ int& towerTableVersion = ProcessWide(0);
 int OneMore(int count) {
     return count < std::numeric_limits<int>::max() ? count + 1 : count;
 }
+
 } // namespace
 
 void GameManager::OnCreated() {

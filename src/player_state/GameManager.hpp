@@ -13,7 +13,7 @@ struct TowerInfo;
 class TowerInfoSO;
 namespace Quillon::Localization {
 class Localization;
-}
+} // namespace Quillon::Localization
 
 enum class TypeScene { Home, ModePlay };
 

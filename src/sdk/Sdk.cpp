@@ -5,6 +5,7 @@
 
 namespace Sdk {
 namespace {
+
 Clients& clients = ProcessWide<Clients>();
 
 template <class Client>
@@ -12,6 +13,7 @@ Client& OrLocal(Client* const& client) {
     if (!client) LocalServices::Install();
     return *client;
 }
+
 } // namespace
 
 Clients& Installed() {

@@ -7,7 +7,9 @@
 #include "engine/core/Time.hpp"
 
 namespace {
+
 auto& stream = ProcessWide<std::optional<RandomStream>>();
+
 } // namespace
 
 std::string NewUuid() {

@@ -8,6 +8,7 @@
 
 namespace CorvidCMP::CMPManager {
 namespace {
+
 using Validated = std::function<void(bool)>;
 using Step = void (*)(const Validated&);
 
@@ -38,6 +39,7 @@ void OnConsentInfoUpdated(const Validated& answer) {
     LogInfo("OnConsentInfoUpdated === ConsentStatus: {}", EnumName(status));
     answer(true);
 }
+
 } // namespace
 
 void ShowConsentForm(Validated onConsentValidated) {

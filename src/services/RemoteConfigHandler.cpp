@@ -10,6 +10,7 @@
 
 namespace RemoteConfigHandler {
 namespace {
+
 using namespace RemoteConfigKeys;
 
 bool& isDone = ProcessWide(false);
@@ -67,6 +68,7 @@ void OnDependenciesChecked(DependencyStatus status) {
     LogError("Remote configuration is unavailable: {}", EnumName(status));
     isDone = true;
 }
+
 } // namespace
 
 void CheckApp() {

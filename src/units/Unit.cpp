@@ -11,6 +11,7 @@
 #include "units/widgets/UIHealthBar.hpp"
 
 namespace {
+
 float Ratio(float value, float full) {
     return full > 0 ? value / full : 0;
 }
@@ -18,6 +19,7 @@ float Ratio(float value, float full) {
 void CountDown(float& seconds) {
     if (seconds > 0) seconds -= Time::FixedStep;
 }
+
 } // namespace
 
 void Unit::OnCreated() {

@@ -8,11 +8,13 @@
 #include "engine/scene/SceneObject.hpp"
 
 namespace {
+
 constexpr double TakeDamageAnimCoolDown = 1;
 
 float LengthOf(const Ref<KeyframeClip>& clip) {
     return clip ? clip->Length() : 0;
 }
+
 } // namespace
 
 void UnitAnimation::Bind() {

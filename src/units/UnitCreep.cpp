@@ -18,6 +18,7 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 constexpr int BossID = 7;
 constexpr float SoundVolume = 0.5f;
 
@@ -26,6 +27,7 @@ void PlayRandomSound(const std::vector<Ref<SoundClip>>& clips) {
     const int index = clips.size() == 1 ? 0 : Random::Range(0, static_cast<int>(clips.size()));
     Quillon::Sound::SoundManager::PlayClipOnShot(clips[static_cast<std::size_t>(index)].Get(), SoundVolume);
 }
+
 } // namespace
 
 void UnitCreep::OnCreated() {

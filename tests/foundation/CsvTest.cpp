@@ -8,6 +8,7 @@
 #include "support/EngineTest.hpp"
 
 namespace {
+
 using namespace Quillon::CsvTools;
 using testing::ElementsAre;
 using testing::Pair;

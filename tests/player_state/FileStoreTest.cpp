@@ -5,6 +5,7 @@
 #include "support/EngineTest.hpp"
 
 namespace {
+
 using namespace SavingDataWithJson;
 
 struct Hero {

@@ -9,6 +9,7 @@
 #include "support/EngineTest.hpp"
 
 namespace {
+
 using testing::ElementsAre;
 
 constexpr TypeResources Amounts = TypeResources::Resources;

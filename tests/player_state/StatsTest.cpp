@@ -4,6 +4,7 @@
 #include "support/EngineTest.hpp"
 
 namespace {
+
 using std::make_shared;
 
 using StatsTest = EngineTest;

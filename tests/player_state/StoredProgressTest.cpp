@@ -10,8 +10,10 @@ using namespace PlayerDataPrefabs;
 using StoredProgressTest = EngineTest;
 
 namespace {
+
 constexpr const char* RecordKey = "dataCreatePlayerObscured";
-}
+
+} // namespace
 
 TEST_F(StoredProgressTest, ProgressSurvivesARelaunchUnderItsExactKeys) {
     const auto all = [] {

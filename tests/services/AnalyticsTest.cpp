@@ -4,6 +4,7 @@
 #include "services/analytics/NumberText.hpp"
 
 namespace {
+
 using testing::ElementsAre;
 
 class AnalyticsTest : public AdsFixture {

@@ -8,6 +8,7 @@
 #include "services/InternetChecker.hpp"
 
 namespace {
+
 using CorvidCMP::CMPManager::ShowConsentForm;
 using LocalServices::Overlay;
 using LocalServices::SetFailing;

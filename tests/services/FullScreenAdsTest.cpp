@@ -2,6 +2,7 @@
 #include "sdk/MediationClient.hpp"
 
 namespace {
+
 using LocalServices::Overlay;
 using LocalServices::SetFailing;
 using testing::ElementsAre;

@@ -4,6 +4,7 @@
 #include "services/ads/AdmobManager.hpp"
 
 namespace {
+
 using LocalServices::Banner;
 using LocalServices::Rectangle;
 using LocalServices::SetFailing;

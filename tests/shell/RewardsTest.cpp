@@ -16,6 +16,7 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 using namespace PlayerDataPrefabs;
 using testing::ElementsAre;
 
@@ -183,4 +184,5 @@ TEST_F(RewardsTest, AShopWithTooFewSpritesKeepsTheRowsBeforeTheGap) {
     EXPECT_EQ(ObjectAt("StoreItem4/StarGrid").GetAllInChildren<Image>().size(), 5u);
     EXPECT_EQ(ObjectAt("StoreItem5/StarGrid").GetAllInChildren<Image>().size(), 1u);
 }
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "units/Unit.hpp"
 
 namespace {
+
 using namespace PlayerDataPrefabs;
 using testing::ElementsAre;
 using ScreensTest = ShellTest;
@@ -246,4 +247,5 @@ TEST_F(ScreensTest, ASlidingSwitchReportsOnceWhenItsHandleArrives) {
     EXPECT_EQ(ObjectAt("Handle").LocalPosition().x, 50);
     EXPECT_THAT(heard, ElementsAre(true));
 }
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/ServicesTest.hpp"
 
 namespace {
+
 using LocalServices::Overlay;
 
 class StartUpTest : public ServicesTest {

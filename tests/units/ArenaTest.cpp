@@ -11,9 +11,11 @@
 #include "level_flow/waves/SpawnManager.hpp"
 
 namespace {
+
 std::string Joined(std::string_view defaults, std::string_view members) {
     return fmt::format("{}{}{}", defaults, members.empty() ? "" : ", ", members);
 }
+
 } // namespace
 
 ArenaTest::ArenaTest() {

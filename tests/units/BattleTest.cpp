@@ -26,7 +26,9 @@
 #include "units/widgets/UIHealthBar.hpp"
 
 namespace {
+
 thread_local std::size_t allocations = 0;
+
 } // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
@@ -46,6 +48,7 @@ thread_local std::size_t allocations = 0;
 }
 
 namespace {
+
 class BattleTest : public EngineTest {
 protected:
     BattleTest() { RegisterBattleTypes(); }
@@ -188,4 +191,5 @@ TEST_F(BattleTest, AFrameWithoutAShotOrAHitAllocatesNothing) {
     EXPECT_GT(quietFrames, 300);
     EXPECT_TRUE(Crowd::IsStillFought(*engine, 100));
 }
+
 } // namespace

@@ -15,6 +15,7 @@
 using testing::ElementsAre;
 
 namespace {
+
 std::string PathThrough(std::string_view name, std::initializer_list<Vec2> points, std::string_view fields = "") {
     std::string children;
     for (const Vec2& point : points) {
@@ -293,4 +294,5 @@ TEST_F(CreepTest, FlatCreepsShowTheSpritesOfTheirDirection) {
         {180, &sprites.spriteList_S}, {300, &sprites.spriteList_NW},  {350, &sprites.spriteList_N}};
     for (const auto& [angle, list] : cases) EXPECT_EQ(&sprites.SpritesFor(angle), list) << angle;
 }
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 constexpr float CreepHP = 1e7f;
 constexpr float ShotsPerSecond = 2;
 constexpr int TowerCount = 12;
@@ -26,6 +27,7 @@ void AddCreep(Path& ring, int side, float share) {
     creep.Init(0, {.path = ring, .wpIdx = next});
     SpawnManager::AddActiveUnit(creep);
 }
+
 } // namespace
 
 void Crowd::Start(Engine& engine, int creepCount) {

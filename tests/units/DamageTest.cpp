@@ -6,6 +6,7 @@
 using testing::ElementsAre;
 
 namespace {
+
 class DamageTest : public ArenaTest {
 protected:
     DamageTest() { Open(); }
@@ -159,4 +160,5 @@ TEST_F(DamageTest, DataThatCannotWorkFailsTheLoad) {
                     testing::ThrowsMessage<ContentError>(AllOf(testing::HasSubstr(path), testing::HasSubstr(fault))));
     }
 }
+
 } // namespace

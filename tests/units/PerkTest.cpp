@@ -9,6 +9,7 @@ using testing::ElementsAre;
 using Amounts = std::vector<float>;
 
 namespace {
+
 class PerkTest : public ArenaTest {
 protected:
     void OpenWith(std::string_view perks) {
@@ -190,4 +191,5 @@ TEST_F(PerkTest, ResourcesAreWholeAndNeverOverdrawn) {
     RscManager::GainRsc(Amounts{6e10f});
     EXPECT_THAT(RscManager::GetResourceList(), ElementsAre(std::numeric_limits<int>::max()));
 }
+
 } // namespace

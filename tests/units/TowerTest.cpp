@@ -7,6 +7,7 @@
 using testing::ElementsAre;
 
 namespace {
+
 class TowerTest : public ArenaTest {
 protected:
     TowerTest() { Open(); }
@@ -117,4 +118,5 @@ TEST_F(TowerTest, FallingToAnAttackCostsLifeOnce) {
     EXPECT_EQ(GameControl::GetLife(), 7);
     EXPECT_TRUE(TowerManager::GetActiveTowerList().empty());
 }
+
 } // namespace

@@ -9,6 +9,7 @@
 using testing::ElementsAre;
 
 namespace {
+
 class TurretTest : public ArenaTest {
 protected:
     static std::size_t ShotsInFlight() { return SingletonHolder::Get().shootObjectJobHandle->BulletCount(); }
@@ -203,4 +204,5 @@ TEST_F(TurretTest, ABoltIsBoundedAndGoesWithItsTower) {
     Step(2);
     EXPECT_EQ(ShotsInFlight(), 0u);
 }
+
 } // namespace

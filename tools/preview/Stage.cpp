@@ -73,8 +73,9 @@ Bitmap Stage::Shoot(Object& subject, const std::string& caption, float heading, 
     for (const MeshRenderer* renderer : turntable.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->model) continue;
         const Mat4 toView = Compose({}, Inverse(angle), Vec3(1)) * renderer->Owner().WorldMatrix();
-        for (const MeshVertex& vertex : renderer->model->Baked().vertices)
+        for (const MeshVertex& vertex : renderer->model->Baked().vertices) {
             seen.Include(toView * Vec4(vertex.position, 1));
+        }
         triangles += renderer->model->Baked().TriangleCount();
     }
     const float fitting = seen.IsEmpty() ? UsualSpan : std::max(seen.Size().x, seen.Size().y) * 1.3f;
@@ -97,8 +98,9 @@ Bitmap Stage::Shoot(Object& subject, const std::string& caption, float heading, 
     card.sprite = dynamic_cast<Sprite*>(&subject);
     card.sortingOrder = 1 << 20;
 
-    for (Animator* animator : turntable.GetAllInChildren<Animator>())
+    for (Animator* animator : turntable.GetAllInChildren<Animator>()) {
         animator->SetTrigger(ParameterName(options.trigger));
+    }
     double left = seconds;
     for (; left > Engine::FrameSeconds; left -= Engine::FrameSeconds) engine.Step();
     engine.Step(left, [this] { view.Draw(); });

@@ -60,7 +60,8 @@ void Run(Request request) {
             const std::string name = path.substr(path.rfind('/') + 1);
             for (const float heading : request.headings) {
                 for (const float seconds : request.moments) {
-                    const std::string caption = request.moments.size() > 1 ? fmt::format("{} {}s", name, seconds) : name;
+                    const std::string caption =
+                        request.moments.size() > 1 ? fmt::format("{} {}s", name, seconds) : name;
                     cells.push_back(stage.Shoot(*Resources::LoadObject(path), caption, heading, seconds));
                 }
             }

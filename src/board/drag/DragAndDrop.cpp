@@ -17,6 +17,7 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 // So long a lifted unit stays put, which keeps a tap from shifting it.
 constexpr float CooldownSeconds = 0.15f;
 // A unit answers the touch at once by growing.
@@ -33,6 +34,7 @@ bool WasReleasedOverTrash(const UnitTower& unit) {
     const auto* input = unit.Owner().Get<UnitDragDrop>();
     return input && input->TrashCollision();
 }
+
 } // namespace
 
 void DragAndDrop::Lift(UnitTower& unit, Hand by) {

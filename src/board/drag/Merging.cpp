@@ -11,6 +11,7 @@
 
 namespace Merging {
 namespace {
+
 // The unit lingers for its last animation, and must not catch the presses meant for the one beneath it.
 void UseUp(UnitTower& unit) {
     for (Collider* collider : unit.Owner().GetAllInChildren<Collider>()) collider->SetEnabled(false);
@@ -25,6 +26,7 @@ void AnnounceIfNewHighest(int level) {
     screens.ChangeStage(GameState::NewTower);
     screens.UpdateNewCost(GameUtils::GetBuyTowerCost(level));
 }
+
 } // namespace
 
 bool CanMerge(const UnitTower& unit, const UnitTower& other) {

@@ -11,8 +11,10 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 constexpr float TapSlopInches = 0.05f;
-}
+
+} // namespace
 
 void UnitDragDrop::Validate() const {
     if (!Owner().Get<UnitTower>()) throw ContentError("needs a UnitTower on its object");

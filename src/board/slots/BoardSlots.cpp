@@ -21,6 +21,7 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 constexpr LayerMask PlatformMask = MaskOf(Vorn::GetLayerPlatform());
 constexpr LayerMask TerrainMask = MaskOf(Vorn::GetLayerTerrain());
 constexpr const char* NoPlatform = "No platform has been found";
@@ -47,6 +48,7 @@ std::optional<RayHit> Cast(Vec2 pointer, LayerMask mask) {
 std::optional<RayHit> CastAtGround(Vec2 pointer) {
     return Cast(pointer, TowerManager::RaycastForTerrain() ? PlatformMask | TerrainMask : PlatformMask);
 }
+
 } // namespace
 
 void BoardSlots::Build() {

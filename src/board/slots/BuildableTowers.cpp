@@ -10,10 +10,12 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 int IndexOf(const std::vector<Ref<UnitTower>>& towers, int prefabID) {
     const auto found = std::ranges::find(towers, prefabID, [](const Ref<UnitTower>& tower) { return tower->prefabID; });
     return found == towers.end() ? -1 : static_cast<int>(found - towers.begin());
 }
+
 } // namespace
 
 void BuildableTowers::Load(const std::vector<int>& unavailablePrefabIDs) {

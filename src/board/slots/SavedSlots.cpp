@@ -6,6 +6,7 @@
 
 namespace SavedSlots {
 namespace {
+
 // Null while nothing is to be recorded.
 std::vector<SlotTDInfo>* ListFor(int slotIndex) {
     DataCreatePlayer& record = GameManager::Instance()->dataCreatePlayer;
@@ -15,6 +16,7 @@ std::vector<SlotTDInfo>* ListFor(int slotIndex) {
 bool Erase(std::vector<SlotTDInfo>& list, int slotIndex) {
     return std::erase_if(list, [=](const SlotTDInfo& entry) { return entry.slotIndex == slotIndex; }) > 0;
 }
+
 } // namespace
 
 std::vector<SlotTDInfo> Entries() {

@@ -11,9 +11,11 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 void ShowFrenzyAura(const UnitTower& unit, bool show) {
     if (unit.auraFrenzyEff) unit.auraFrenzyEff->SetActive(show);
 }
+
 } // namespace
 
 bool TowerRegistry::Contains(const UnitTower& unit) const {

@@ -6,7 +6,9 @@
 #include "engine/core/Time.hpp"
 
 namespace {
+
 auto& running = ProcessWide<std::vector<std::shared_ptr<TweenState>>>();
+
 } // namespace
 
 std::shared_ptr<TweenState> TweenState::Launch(const Object& target) {

@@ -4,8 +4,10 @@
 #include "engine/core/ProcessWide.hpp"
 
 namespace {
+
 auto& listeners = ProcessWide<std::vector<SoundListener*>>();
 float& overallVolume = ProcessWide(1.f);
+
 } // namespace
 
 float SoundListener::Volume() {

@@ -8,7 +8,9 @@
 
 namespace Sounds {
 namespace {
+
 auto& mixer = ProcessWide<std::unique_ptr<Mixer>>();
+
 } // namespace
 
 void Open(SoundOutput output) {

@@ -25,8 +25,9 @@ Bitmap PaintPortrait(const Sprite& sprite, MeshPass& meshes) {
     for (const MeshRenderer* renderer : sprite.Look()->GetAllInChildren<MeshRenderer>()) {
         if (!renderer->model || !renderer->IsEnabled()) continue;
         const Mat4 matrix = toView * placed.emplace_back(PlacedMesh{renderer, renderer->Owner().WorldMatrix()}).matrix;
-        for (const MeshVertex& vertex : renderer->model->Baked().vertices)
+        for (const MeshVertex& vertex : renderer->model->Baked().vertices) {
             seen.Include(matrix * Vec4(vertex.position, 1));
+        }
     }
     if (seen.IsEmpty()) return {1, 1};
 

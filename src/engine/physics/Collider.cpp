@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.hpp"
 
 namespace {
+
 // A box in world units, with the way into its own axes.
 struct PlacedBox {
     explicit PlacedBox(const HitBox& box)
@@ -18,6 +19,7 @@ struct PlacedBox {
     Quat toLocal;
     Vec3 half;
 };
+
 } // namespace
 
 std::optional<float> HitBox::Entry(const Ray& ray) const {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.hpp"
 
 namespace {
+
 template <class Visit>
 void ForEachCollider(LayerMask mask, Visit visit) {
     mask &= ~MaskOf(IgnoreRaycastLayer);
@@ -11,6 +12,7 @@ void ForEachCollider(LayerMask mask, Visit visit) {
         if (mask & MaskOf(collider.Owner().Layer())) visit(collider);
     });
 }
+
 } // namespace
 
 std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerMask mask) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.hpp"
 
 namespace {
+
 auto& pressed = ProcessWide<Ref<SceneObject>>();
 
 void Tell(Ref<SceneObject> object, void (PressReceiver::*hook)()) {
@@ -27,6 +28,7 @@ SceneObject* UnderPointer() {
     const std::optional<RayHit> hit = Physics::CastRay(camera->ScreenRay(Input::PointerPosition()));
     return hit ? hit->object : nullptr;
 }
+
 } // namespace
 
 void Picking::Dispatch(bool pointerOnUI) {

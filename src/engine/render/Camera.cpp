@@ -8,8 +8,10 @@
 #include "engine/scene/SceneObject.hpp"
 
 namespace {
+
 auto& cameras = ProcessWide<LiveList<Camera>>();
-}
+
+} // namespace
 
 Camera* Camera::Main() {
     Camera* found = nullptr;

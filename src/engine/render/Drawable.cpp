@@ -3,8 +3,10 @@
 #include "engine/core/ProcessWide.hpp"
 
 namespace {
+
 auto& drawables = ProcessWide<LiveList<Drawable>>();
-}
+
+} // namespace
 
 std::vector<Drawable*> Drawable::Running() {
     std::vector<Drawable*> all;

@@ -3,8 +3,10 @@
 #include "engine/core/ProcessWide.hpp"
 
 namespace {
+
 auto& renderers = ProcessWide<LiveList<MeshRenderer>>();
-}
+
+} // namespace
 
 std::vector<MeshRenderer*> MeshRenderer::Running() {
     std::vector<MeshRenderer*> all;

@@ -5,8 +5,10 @@
 #include "engine/scene/SceneObject.hpp"
 
 namespace {
+
 auto& suns = ProcessWide<LiveList<SunLight>>();
-}
+
+} // namespace
 
 Lighting Lighting::OverShoulder(const Quat& view) {
     return {.direction = Euler(40, EulerAngles(view).y + 28, 0) * Direction::Forward, .ground = {0.56f, 0.54f, 0.64f}};

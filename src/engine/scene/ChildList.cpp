@@ -1,5 +1,6 @@
 #include "engine/scene/ChildList.hpp"
 
+#include "engine/core/MakeRoom.hpp"
 #include "engine/scene/SceneObject.hpp"
 
 void ChildList::Add(SceneObject& child) {
@@ -18,6 +19,11 @@ void ChildList::Move(SceneObject& child, std::size_t index) {
     CloseGaps();
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), &child);
     for (; index < children.size(); ++index) children[index]->placeInParent = index;
+}
+
+// Up to half of the entries are gaps.
+void ChildList::Reserve(std::size_t count) {
+    MakeRoom(children, 2 * count + 1);
 }
 
 std::size_t ChildList::IndexOf(const SceneObject& child) const {

@@ -12,6 +12,7 @@ public:
     void Add(SceneObject& child);
     void Remove(const SceneObject& child);
     void Move(SceneObject& child, std::size_t index);
+    void Reserve(std::size_t count);
     std::size_t IndexOf(const SceneObject& child) const;
 
     std::size_t Size() const { return children.size() - gaps; }

@@ -70,8 +70,9 @@ void ContentFiles::Prefetch(std::string_view path, const std::function<void(floa
 
 void ContentFiles::CollectFilesNamedIn(const Json& json, std::vector<std::string>& paths) {
     if (const auto* text = json.As<std::string>()) {
-        if (Locate(*text).extension() == ".json" && std::ranges::find(paths, *text) == paths.end())
+        if (Locate(*text).extension() == ".json" && std::ranges::find(paths, *text) == paths.end()) {
             paths.push_back(*text);
+        }
     } else if (const auto* items = json.As<Json::Array>()) {
         for (const Json& item : *items) CollectFilesNamedIn(item, paths);
     } else if (const auto* members = json.As<Json::Members>()) {

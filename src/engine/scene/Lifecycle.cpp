@@ -137,11 +137,6 @@ void Lifecycle::Reparent(SceneObject& object, SceneObject* parent, bool keepWorl
     Refresh(object);
 }
 
-void Lifecycle::MakeRoomForChildren(SceneObject& parent, std::size_t count) {
-    // Capacity is no part of the list's state. Up to half of its entries are gaps.
-    MakeRoom(const_cast<std::vector<SceneObject*>&>(parent.children.All()), 2 * count + 1);
-}
-
 void Lifecycle::Refresh(SceneObject& object) {
     const std::size_t first = world.marked.size();
     MarkActivity(object);

@@ -24,7 +24,6 @@ public:
     static std::vector<SceneObject*> Roots();
 
     static void Reparent(SceneObject& object, SceneObject* parent, bool keepWorldPose);
-    static void MakeRoomForChildren(SceneObject& parent, std::size_t count);
     // Runs whichever hooks a change of activity calls for.
     static void Refresh(SceneObject& object);
     static void Settle(Component& component);

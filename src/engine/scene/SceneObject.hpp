@@ -50,6 +50,8 @@ public:
     const std::vector<SceneObject*>& Children() const { return children.All(); }
     int ChildCount() const { return static_cast<int>(children.Size()); }
     SceneObject& Child(int index) const { return *Children().at(static_cast<std::size_t>(index)); }
+    // Up to that many children can then come and go without an allocation.
+    void ReserveChildren(std::size_t count) { children.Reserve(count); }
     // A direct child by name, or a deeper one by "Child/Grandchild".
     SceneObject* FindChild(std::string_view path) const;
     // True for itself too.

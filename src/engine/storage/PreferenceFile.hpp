@@ -8,7 +8,7 @@
 
 namespace SQLite {
 class Database;
-}
+} // namespace SQLite
 
 // New values by key; an empty one deletes its key.
 using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;

@@ -10,6 +10,7 @@
 
 namespace Quillon::CsvTools {
 namespace {
+
 std::span<const std::string> Header(const Rows& rows) {
     return rows.empty() ? std::span<const std::string>() : rows.front();
 }
@@ -17,6 +18,7 @@ std::span<const std::string> Header(const Rows& rows) {
 void AddUnique(Index& index, std::string name, std::size_t place, std::string_view written) {
     if (!index.emplace(std::move(name), place).second) throw CsvError(fmt::format("Key is duplicate: {}", written));
 }
+
 } // namespace
 
 Rows ParseCsv(std::string_view text, char separator) {

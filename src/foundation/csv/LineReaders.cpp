@@ -9,6 +9,7 @@ using Quillon::CsvTools::CsvError;
 using Quillon::CsvTools::Rows;
 
 namespace {
+
 // Any mix of carriage returns and line feeds ends a line, so there are no empty ones.
 Rows SplitLines(std::string_view text, char separator) {
     Rows rows;
@@ -71,6 +72,7 @@ CSVHelper::Groups GroupBy(const std::vector<CsvRow>& rows, std::string_view colu
     }
     return current ? groups : CSVHelper::Groups();
 }
+
 } // namespace
 
 std::vector<CsvRow> CSVReader::Read(std::string_view text) {

@@ -9,6 +9,7 @@
 
 namespace Utils::Events::EventDispatcher {
 namespace {
+
 struct Event {
     Signal<const std::any&> signal;
     std::vector<Connection> callbacks;
@@ -27,6 +28,7 @@ void Clear(Event& event) {
     event.signal.DisconnectAll();
     event.callbacks.clear();
 }
+
 } // namespace
 
 Connection Register(EventId id, Callback callback) {

@@ -13,11 +13,13 @@
 
 namespace Quillon::Localization::Locale {
 namespace {
+
 // In the order of `SystemLanguage`, whose last two have no culture.
 constexpr std::array<std::string_view, static_cast<std::size_t>(SystemLanguage::Hindi)> Languages{
     "af", "ar", "eu", "be", "bg", "ca", "zh-CN", "cs", "da", "nl", "en", "et", "fo",    "fi",
     "fr", "de", "el", "he", "hu", "is", "id",    "it", "ja", "ko", "lv", "lt", "no",    "pl",
     "pt", "ro", "ru", "hr", "sk", "sl", "es",    "sv", "th", "tr", "uk", "vi", "zh-CN", "zh-TW"};
+
 } // namespace
 
 std::string_view GetCultureInfoByLanguage(SystemLanguage language, std::string_view fallback) {

@@ -36,8 +36,10 @@ LanguageData* LocalizeProvider::Load(std::string_view category) const {
 }
 
 namespace {
+
 Localization& current = ProcessWide<Localization>();
-}
+
+} // namespace
 
 Localization& Localization::Current() {
     return current;

@@ -5,10 +5,12 @@
 #include "foundation/timing/Delays.hpp"
 
 namespace {
+
 void ReturnAfter(Component& effect, GameEffectType type, float seconds) {
     Extensions::StartDelayMethod(
         effect, seconds, [&effect, type] { GameEffectPool::Instance()->ReturnToEffectPool(type, effect.Owner()); });
 }
+
 } // namespace
 
 void ReturnToEffectPool::OnEnabled() {

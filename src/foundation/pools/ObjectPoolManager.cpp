@@ -5,16 +5,17 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Scenes.hpp"
 
 namespace {
+
 constexpr int FirstSpawnCount = 2;
 constexpr float HiddenSeconds = 1;
 
 constexpr auto IsLater = [](const auto& a, const auto& b) {
     return std::tie(a.due, a.order) > std::tie(b.due, b.order);
 };
+
 } // namespace
 
 void ObjectPoolManager::Init() {
@@ -135,7 +136,7 @@ void ObjectPoolManager::MatchObjectCount(int pool, int count) {
 // So that its return, in some later frame, allocates nothing.
 void ObjectPoolManager::MakeRoomForMember(int pool) {
     poolList[pool].inactiveList.MakeRoomForAnother();
-    Lifecycle::MakeRoomForChildren(Owner(), ++membersMade);
+    Owner().ReserveChildren(++membersMade);
 }
 
 SceneObject& ObjectPoolManager::Take(int pool, Vec3 position, const Quat& rotation) {

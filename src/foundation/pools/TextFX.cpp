@@ -5,8 +5,10 @@
 #include "engine/ui/widgets/Label.hpp"
 
 namespace {
+
 constexpr Vec2 StartOffset{0, 50};
-}
+
+} // namespace
 
 void TextFX::Show(Vec2 position, const std::string& textContent) {
     isAvailable = false;

@@ -11,6 +11,7 @@
 #include "foundation/GameUtils.hpp"
 
 namespace {
+
 struct Pose {
     Vec3 position;
     Vec3 rotation;
@@ -38,6 +39,7 @@ constexpr std::array<Fit, 12> Fits{{
     {2.16f, 7.22f},
     {2.17f, 7.22f},
 }};
+
 } // namespace
 
 void AdjustCamera::Validate() const {

@@ -3,8 +3,10 @@
 #include "engine/core/Setting.hpp"
 
 namespace {
+
 const Setting<std::string> KeystorePassword{"build.keystorePassword", ""};
 const Setting<std::string> AliasPassword{"build.aliasPassword", ""};
+
 } // namespace
 
 const std::string& BuildConfig::KEYSTORE_PASS() {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.hpp"
 
 namespace {
+
 std::chrono::year_month_day DateOf(const DateTime& time) {
     return std::chrono::year(time.year) / time.month / time.day;
 }
@@ -19,6 +20,7 @@ std::int64_t WallSeconds(const DateTime& time) {
 bool Within(int value, int min, int max) {
     return value >= min && value <= max;
 }
+
 } // namespace
 
 DateTime DateTime::Now() {

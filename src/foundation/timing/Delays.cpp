@@ -2,10 +2,12 @@
 
 namespace Extensions {
 namespace {
+
 Routine CallAfter(Wait::Kind clock, float seconds, std::function<void()> callback) {
     co_await Wait(clock, seconds);
     if (callback) callback();
 }
+
 } // namespace
 
 RoutineHandle StartDelayMethod(Component& owner, float seconds, std::function<void()> callback) {

@@ -4,8 +4,10 @@
 #include "foundation/timing/Delays.hpp"
 
 namespace {
+
 constexpr float FirstRepeatDelay = 0.01f;
-}
+
+} // namespace
 
 void TimerBehavior::BeginTimer(OnTimerEnd listener, int id, float seconds, bool ignoreTimeScale) {
     if (!listener || !(seconds > 0)) return;

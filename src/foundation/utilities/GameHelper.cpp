@@ -13,6 +13,7 @@
 
 namespace GameHelper {
 namespace {
+
 void CollectTree(SceneObject& object, std::vector<SceneObject*>& found) {
     found.push_back(&object);
     for (SceneObject* child : object.Children()) CollectTree(*child, found);
@@ -23,6 +24,7 @@ void SizeToSprite(const Image& image, int axis, float length) {
     const Vec2 size = image.sprite->Size();
     UiRect::Of(image.Owner()).SetSize(size * (length / size[axis]));
 }
+
 } // namespace
 
 float GetRatio() {

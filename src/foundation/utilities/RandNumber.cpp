@@ -7,12 +7,14 @@
 
 namespace RandNumber {
 namespace {
+
 auto& stream = ProcessWide<std::optional<RandomStream>>();
 
 RandomStream& Stream() {
     if (!stream) ResetRandom();
     return *stream;
 }
+
 } // namespace
 
 int Random(int min, int maxExclusive) {

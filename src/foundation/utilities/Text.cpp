@@ -6,6 +6,7 @@
 #include <regex>
 
 namespace {
+
 // Case tables for all of Unicode where the system has them, else for ASCII.
 const std::locale& CaseRules() {
     static const std::locale rules = [] {
@@ -29,6 +30,7 @@ std::string ChangeCase(std::string_view text, wchar_t (*change)(wchar_t, const s
     for (char32_t& letter : letters) letter = static_cast<char32_t>(change(static_cast<wchar_t>(letter), CaseRules()));
     return std::filesystem::path(letters).string();
 }
+
 } // namespace
 
 std::string_view Trim(std::string_view text, std::string_view characters) {

@@ -12,6 +12,7 @@
 
 namespace UtilityGame {
 namespace {
+
 struct Magnitude {
     float from;
     float tenth;
@@ -22,6 +23,7 @@ constexpr std::array<Magnitude, 4> Magnitudes{
     {{1e12f, 1e11f, 'T'}, {1e9f, 1e8f, 'B'}, {1e6f, 1e5f, 'M'}, {1e4f, 1e2f, 'K'}}};
 
 bool& isGamePause = ProcessWide(false);
+
 } // namespace
 
 std::string ConvertKMT(float number) {

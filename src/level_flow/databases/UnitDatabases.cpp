@@ -8,8 +8,10 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 int& dbVersion = ProcessWide(0);
-}
+
+} // namespace
 
 template <class Db, class UnitType>
 std::vector<Ref<UnitType>>& UnitDatabase<Db, UnitType>::GetList(bool verify) {

@@ -13,6 +13,7 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 float LengthOf(const std::vector<Vec3>& points) {
     float length = 0;
     for (std::size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
@@ -29,6 +30,7 @@ Vec3 OnTerrain(Vec3 point, float heightOffset) {
     const std::optional<RayHit> hit = Physics::CastLine(point + Reach, point - Reach);
     return hit ? hit->point + Direction::Up * heightOffset : point;
 }
+
 } // namespace
 
 void Path::Validate() const {

@@ -5,6 +5,7 @@
 #include "level_flow/routing/AStar.hpp"
 
 namespace {
+
 bool Lists(PathSpan paths, const Path& path) {
     return std::ranges::any_of(paths, [&](const Ref<Path>& listed) { return listed == &path; });
 }
@@ -24,6 +25,7 @@ void SetupLinkRecursively(Path& path, Path::Route route, std::vector<Path::Route
     if (path.IsEnd()) routes.push_back(route);
     for (const Ref<Path>& next : path.nextPath) SetupLinkRecursively(*next, route, routes);
 }
+
 } // namespace
 
 void Path::Init() {

@@ -10,6 +10,7 @@
 #include "units/UnitCreep.hpp"
 
 namespace {
+
 const NodeTD& NearestWalkable(BuildPlatform& platform, Vec3 point) {
     const NodeTD* node = platform.GetNearestNode(point, NodeFilter::Walkable);
     if (!node) {
@@ -32,6 +33,7 @@ bool Touches(const std::vector<Vec3>& route, Vec3 tower, float slantReach) {
     }
     return false;
 }
+
 } // namespace
 
 WPSection::WPSection(int index, Path& path, SceneObject& waypoint)

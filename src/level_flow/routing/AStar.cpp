@@ -7,6 +7,7 @@
 #include "level_flow/routing/BuildPlatform.hpp"
 
 namespace {
+
 // The open nodes, in slots that are reused oldest first. The lowest slot wins a tie, which decides between routes of
 // equal length. There is room for the whole grid, so a search never resizes it.
 class OpenList {
@@ -97,6 +98,7 @@ void Connect(NodeTD& node, NodeGraph& graph, int columns, int rows, float reach)
     }
     node.SetNeighbour(std::move(neighbours));
 }
+
 } // namespace
 
 void AStar::OnCreated() {

@@ -6,6 +6,7 @@
 #include "level_flow/routing/AStar.hpp"
 
 namespace {
+
 // A creep fits along the line: a little more than a cell's width is free of towers and obstacles.
 bool IsClear(Vec3 from, Vec3 to) {
     constexpr LayerMask Solid = MaskOf(Vorn::GetLayerTower(), Vorn::GetLayerObstacle());
@@ -54,6 +55,7 @@ std::optional<std::vector<NodeTD*>> WalkDiagonal(const NodeTD& from, const NodeT
     }
     return std::nullopt;
 }
+
 } // namespace
 
 std::vector<Vec3> AStar::PathSmoothingFree(std::vector<Vec3> path) {

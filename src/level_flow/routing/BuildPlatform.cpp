@@ -9,6 +9,7 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 // Read from the x axis, which stays level however the tile is pitched.
 float HeadingOf(const Transform& tile) {
     const Vec3 right = tile.Right();
@@ -24,6 +25,7 @@ float SnapToCell(float offset, float cells, float gridSize) {
     const float shift = static_cast<int>(cells) % 2 == 0 ? gridSize * 0.5f : 0;
     return RoundHalfEven((offset + shift) / gridSize) * gridSize - shift;
 }
+
 } // namespace
 
 void BuildPlatform::OnCreated() {

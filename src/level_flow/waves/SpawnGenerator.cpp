@@ -10,6 +10,7 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 constexpr float MaxSubWaveDelay = 5;
 
 float Sum(std::span<const float> values) {
@@ -63,6 +64,7 @@ void ShareCreeps(std::span<SubWave> subWaves, std::span<const float> weights, in
         subWaves[i].spawnCount = std::max(1, static_cast<int>(share));
     }
 }
+
 } // namespace
 
 float GenAttribute::GetValue(int waveIdx) const {

@@ -13,6 +13,7 @@
 #include "units/combat/RangeSearch.hpp"
 
 namespace {
+
 void RequireKind(const Creep_DB* db, int prefabId, std::string_view place) {
     const auto isOfKind = [&](const Ref<UnitCreep>& creep) { return creep && creep->prefabID == prefabId; };
     if (db && std::ranges::any_of(db->creepList, isOfKind)) return;
@@ -33,6 +34,7 @@ void CheckSubWaves(const std::vector<AnyWave>& waves, std::string_view listName,
         }
     }
 }
+
 } // namespace
 
 void SpawnManager::Validate() const {

@@ -16,6 +16,7 @@ using PlayerDataPrefabs::CURRENT_STAGE;
 using Quillon::Sound::SoundManager;
 
 namespace {
+
 constexpr float BannerFadeSeconds = 0.5f;
 constexpr float CelebrationSeconds = 2;
 constexpr int StagesPerBoss = 5;
@@ -40,6 +41,7 @@ void ShowWin() {
     const bool afterBoss = CURRENT_STAGE() % StagesPerBoss == 1;
     if (afterBoss) SoundManager::PlaySound(SoundName::MusicBackground);
 }
+
 } // namespace
 
 void SpawnManager::ClearCleanWaveFlag(int waveIdx) {

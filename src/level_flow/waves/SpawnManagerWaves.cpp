@@ -16,6 +16,7 @@
 #include "units/widgets/UIHealthBar.hpp"
 
 namespace {
+
 constexpr int StagesPerVariant = 5;
 constexpr float EliteScale = 0.125f;
 constexpr float BossScale = 0.175f;
@@ -34,6 +35,7 @@ std::vector<std::int64_t> KillReward(const SubWaveBase& subWave, const std::vect
     }
     return reward;
 }
+
 } // namespace
 
 void SpawnManager::ReadyToSpawn() {

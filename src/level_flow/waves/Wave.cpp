@@ -6,11 +6,13 @@
 #include "units/UnitCreep.hpp"
 
 namespace {
+
 // The kinds of creep whose timing follows from one another.
 constexpr int CommonId = 0;
 constexpr int EliteId = 6;
 constexpr int BossId = 7;
 constexpr float EliteDelay = 5;
+
 } // namespace
 
 SubWavePure::SubWavePure(const SubWave& origin)

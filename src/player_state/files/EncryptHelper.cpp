@@ -11,6 +11,7 @@
 
 namespace EncryptHelper {
 namespace {
+
 bool IsSixLetters(const std::string& key) {
     return key.size() == 6 && std::ranges::all_of(key, [](unsigned char letter) { return std::isalpha(letter); });
 }
@@ -24,6 +25,7 @@ Number ToNumber(std::string_view text) {
     if (!number) throw std::invalid_argument("The scrambled value is not a number");
     return *number;
 }
+
 } // namespace
 
 std::string EncryptString(std::string_view text) {

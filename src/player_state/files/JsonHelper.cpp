@@ -1,6 +1,7 @@
 #include "player_state/files/JsonHelper.hpp"
 
 namespace {
+
 void Write(const Json& json, const std::string& lineStart, std::string& text) {
     const auto* items = json.As<Json::Array>();
     const auto* members = json.As<Json::Members>();
@@ -19,6 +20,7 @@ void Write(const Json& json, const std::string& lineStart, std::string& text) {
     }
     text += lineStart + (items ? ']' : '}');
 }
+
 } // namespace
 
 std::string JsonHelper::Indented(const Json& json) {

@@ -9,6 +9,7 @@
 #include "services/analytics/BaseTracking.hpp"
 
 namespace {
+
 template <class Enum>
 std::optional<int> ParseNumberOrName(std::string_view text) {
     if (const std::optional<Enum> named = ParseEnum<Enum>(text)) return static_cast<int>(*named);
@@ -20,6 +21,7 @@ std::string NameOrNumber(Enum value) {
     const std::string_view name = EnumName(value);
     return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
 }
+
 } // namespace
 
 Item::Item(std::string_view itemData) {

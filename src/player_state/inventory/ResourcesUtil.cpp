@@ -6,11 +6,13 @@
 #include "player_state/GameManager.hpp"
 
 namespace {
+
 using Stacks = UserResourceCollectionItem<ItemStack>;
 
 void Save() {
     GameManager::Instance()->SaveDataCreatePlayer();
 }
+
 } // namespace
 
 void ResourcesUtil::InitResources() {

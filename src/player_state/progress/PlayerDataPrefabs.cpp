@@ -9,6 +9,7 @@
 
 namespace PlayerDataPrefabs {
 namespace {
+
 auto& onGoldSet = ProcessWide<Signal<std::int64_t>>();
 
 bool GetBool(std::string_view key, bool fallback) {
@@ -20,6 +21,7 @@ std::int64_t Truncate(float value) {
     constexpr float Limit = 0x1.fffffep62f;
     return std::isnan(value) ? 0 : static_cast<std::int64_t>(std::clamp(value, -Limit, Limit));
 }
+
 } // namespace
 
 int CURRENT_STAGE() {

@@ -10,6 +10,7 @@
 #include "player_state/record/DataCreatePlayer.hpp"
 
 namespace {
+
 void BringIntoRange(std::string_view key, int min, int max) {
     const int stored = Preferences::GetInt(key, min);
     const int repaired = std::clamp(stored, min, max);

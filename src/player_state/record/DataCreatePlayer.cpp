@@ -24,6 +24,7 @@ void DataCreatePlayer::SetNumberAds(int count) {
 
 namespace UtilityGame {
 namespace {
+
 // An earlier damaged record is never written over.
 std::string UnusedDamageKey() {
     const std::string stem = fmt::format("{}.damaged", DataCreatePlayerObscured);
@@ -43,6 +44,7 @@ DataCreatePlayer ReplaceDamaged(const std::string& text, std::string_view reason
     SaveUserData(record);
     return record;
 }
+
 } // namespace
 
 DataCreatePlayer LoadDataCreatePlayer() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 namespace {
+
 DateTime Fields(const TimeInGame& time) {
     return {time.Year, time.Month, time.Day, time.Hours, time.Minutes, time.Second};
 }
@@ -10,6 +11,7 @@ DateTime Fields(const TimeInGame& time) {
 double SecondsSinceMidnight(const TimeInGame& time) {
     return static_cast<double>(DateTime::Now().SecondsSince(DateTime{time.Year, time.Month, time.Day}.Checked()));
 }
+
 } // namespace
 
 TimeInGame::TimeInGame(const ShortTimeInGame& time) : TimeInGame(time.y, time.mo, time.d, time.h, time.mi, time.s) {}

@@ -7,10 +7,12 @@
 #include <fmt/core.h>
 
 namespace {
+
 int Saturated(std::int64_t value) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
+
 } // namespace
 
 void BaseLevel::OnCreated() {

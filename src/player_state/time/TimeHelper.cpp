@@ -8,6 +8,7 @@
 
 namespace TimeHelper {
 namespace {
+
 struct Timer {
     TimerFunctionDelegate func;
     Ref<SceneObject> object;
@@ -32,6 +33,7 @@ void CallAndKill(int id) {
     Call(id);
     KillTimer(id);
 }
+
 } // namespace
 
 int SetTimer(TimerFunctionDelegate func, float seconds, bool ignoreTimeScale) {

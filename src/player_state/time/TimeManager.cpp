@@ -10,6 +10,7 @@
 #include "engine/device/Web.hpp"
 
 namespace {
+
 const Setting<std::string> Sites[] = {
     {"time.firstSite", "https://www.wikipedia.org/"},
     {"time.secondSite", "https://www.w3.org/"},
@@ -30,6 +31,7 @@ std::optional<std::int64_t> ParseHttpDate(const std::string& text) {
     out << std::put_time(&fields, Pattern);
     return out.str() == text ? std::optional<std::int64_t>(seconds) : std::nullopt;
 }
+
 } // namespace
 
 void TimeManager::UpdateTime() {

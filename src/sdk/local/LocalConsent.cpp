@@ -8,7 +8,9 @@
 using namespace LocalServices;
 
 namespace {
+
 const Setting<bool> ConsentRequired{"consent.required", true};
+
 } // namespace
 
 LocalConsent::LocalConsent(SceneObject& stage, Worker& worker)

@@ -15,6 +15,7 @@ using namespace LocalServices;
 using Values = LocalRemoteConfig::Values;
 
 namespace {
+
 constexpr float TimeoutSeconds = 3;
 constexpr std::size_t MaxBodyBytes = 256 << 10;
 constexpr std::int64_t ThrottleSeconds = 60 * 60;
@@ -60,6 +61,7 @@ std::optional<Values> Download(const std::string& url) {
     LogWarning("The remote configuration cannot be used: {}", problem);
     return std::nullopt;
 }
+
 } // namespace
 
 LocalRemoteConfig::LocalRemoteConfig()

@@ -19,6 +19,7 @@
 
 namespace LocalServices {
 namespace {
+
 constexpr double FlushSeconds = 1;
 
 struct Services {
@@ -84,6 +85,7 @@ std::string_view EdgeOf(AdSize size) {
     }
     return "none";
 }
+
 } // namespace
 
 void Install() {

@@ -8,6 +8,7 @@
 #include "engine/core/Setting.hpp"
 
 namespace {
+
 std::set<ServiceFault>& faults = ProcessWide<std::set<ServiceFault>>();
 
 bool FailAll(std::string_view names) {
@@ -24,6 +25,7 @@ bool FailAll(std::string_view names) {
     Settings::Declare("services.fail", FailAll);
     return true;
 }();
+
 } // namespace
 
 void LocalServices::SetFailing(ServiceFault fault, bool failing) {

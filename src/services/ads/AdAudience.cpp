@@ -3,6 +3,7 @@
 #include "engine/core/ProcessWide.hpp"
 
 namespace {
+
 class Guest final : public AdAudience {
 public:
     int TestSegment() const override { return Segment1330::Id; }
@@ -18,6 +19,7 @@ private:
 Guest& guest = ProcessWide<Guest>();
 AdAudience*& attached = ProcessWide<AdAudience*>();
 Object::Id& attachedId = ProcessWide<Object::Id>();
+
 } // namespace
 
 AdAudience& AdAudience::Current() {

@@ -13,6 +13,7 @@
 #include "services/analytics/BaseTracking.hpp"
 
 namespace {
+
 constexpr double AppOpenLifeSeconds = 4 * 60 * 60;
 
 const Setting<std::string> OAA_UNIT_ID_HIGH{"ads.appOpenUnitHigh", "house-app-open"};
@@ -45,6 +46,7 @@ void LogLoadFailure(const SdkError& error) {
 AdPosition TopIf(bool top) {
     return top ? AdPosition::Top : AdPosition::Bottom;
 }
+
 } // namespace
 
 AdmobManager& AdmobManager::Instance() {

@@ -9,6 +9,7 @@
 using namespace TovarinEventName;
 
 namespace {
+
 constexpr double InterstitialBlockSeconds = 10;
 
 AdvertisementManager& Provider() {
@@ -26,6 +27,7 @@ struct Funnel {
 
     void operator()(std::string_view event) const { Tracking().EventAdsCheck(event, location, buttonName); }
 };
+
 } // namespace
 
 void AdsManager::OnCreated() {

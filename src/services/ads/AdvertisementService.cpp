@@ -17,6 +17,7 @@
 using namespace TovarinEventName;
 
 namespace {
+
 constexpr float RetrySeconds = 6; // game time
 constexpr double DaySeconds = 24 * 60 * 60;
 
@@ -33,6 +34,7 @@ void StartSocial() {
         },
         [](bool gameShown) { Time::SetScale(gameShown ? 1 : 0); });
 }
+
 } // namespace
 
 AdvertisementService::Cooldown::Cooldown(std::string_view remoteKey, float fallbackSeconds)

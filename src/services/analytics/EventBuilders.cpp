@@ -16,6 +16,7 @@ namespace Event = TovarinEventName;
 using namespace TovarinParamNames;
 
 namespace {
+
 // What follows a level event: one for the attribution service, then a bare one for analytics.
 struct LevelEcho {
     std::string_view event;
@@ -72,6 +73,7 @@ AnalyticsParameters CampaignOf(const AttributionRecord& attribution) {
             {ParameterGroupId, attribution.adGroup},
             {ParameterCreativeName, attribution.creative}};
 }
+
 } // namespace
 
 void FirebaseTrackingBase::EventAdsCheck(Text paramName, Text location, Text buttonName) {

@@ -6,8 +6,10 @@
 #include "shell/debug/ScreenIds.hpp"
 
 namespace {
+
 constexpr int TapsNeeded = 5;
 constexpr float SecondsAllowed = 2;
+
 } // namespace
 
 void CheatButton::OnFirstFrame() {

@@ -10,6 +10,7 @@
 #include "shell/widgets/AddListener.hpp"
 
 namespace {
+
 // Two characters, however many bytes of UTF-8 they take.
 bool HasPasswordLength(const std::string& text) {
     return std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }) == 2;
@@ -18,6 +19,7 @@ bool HasPasswordLength(const std::string& text) {
 // While it is empty, nothing unlocks the window.
 const Setting<std::string> PASSWORD{"debug.password", "",
                                     [](const std::string& text) { return text.empty() || HasPasswordLength(text); }};
+
 } // namespace
 
 void CheatPopup::OnCreated() {

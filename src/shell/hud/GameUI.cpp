@@ -22,6 +22,7 @@
 using namespace PlayerDataPrefabs;
 
 namespace {
+
 // A notice grows, stays and fades for this many seconds each.
 constexpr float NoticeBeat = 0.25f;
 
@@ -29,6 +30,7 @@ void FadeOutNotice(Image& box, Graphic& text) {
     Tweens::Fade(text, 0, NoticeBeat).SetDelay(NoticeBeat);
     Tweens::Fade(box, 0, NoticeBeat).SetDelay(NoticeBeat).OnComplete([&box] { box.Owner().SetLocalScale(0); });
 }
+
 } // namespace
 
 void GameUI::OnCreated() {

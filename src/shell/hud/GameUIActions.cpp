@@ -23,6 +23,7 @@
 using namespace PlayerDataPrefabs;
 
 namespace {
+
 constexpr int TutorialPurchases = 2;
 
 void Toast(std::string_view message) {
@@ -45,6 +46,7 @@ void GrantFreeGold() {
     SET_CURRENT_GOLD(CURRENT_GOLD() + amount);
     Toast(fmt::format("You GOT {} GOLD", amount));
 }
+
 } // namespace
 
 void GameUI::BindButtons() {

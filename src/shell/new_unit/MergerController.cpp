@@ -6,6 +6,7 @@
 #include "shell/new_unit/ModelList.hpp"
 
 namespace {
+
 constexpr float SlideSeconds = 1;
 constexpr float GrowSeconds = 1;
 
@@ -22,6 +23,7 @@ void SetLayerBelow(SceneObject& object, int layer) {
 Tween SlideToMiddle(SceneObject& model) {
     return Tweens::LocalMoveX(model, 0, SlideSeconds).SetEase(Ease::InCubic).SetUnscaled();
 }
+
 } // namespace
 
 void MergerController::DoShow(int targetRank, std::function<void()> onShowNewUnit) {

@@ -5,10 +5,12 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 constexpr int RewardedLevels = 50;
 constexpr float ShareOfPrice = 0.3f;
 
 auto& rewardDic = ProcessWide<std::map<int, int>>();
+
 } // namespace
 
 const std::map<int, int>& NewTowerUI::RewardDic() {

@@ -25,6 +25,7 @@ struct Boost {
 };
 
 namespace {
+
 constexpr Boost DoubleDamage{
     .secondsLeft = PlayerDataPrefabs::LEFT_TIME_DOUBLE_DAMAGE,
     .storeSeconds = PlayerDataPrefabs::SET_LEFT_TIME_DOUBLE_DAMAGE,
@@ -49,6 +50,7 @@ constexpr Boost AutomaticMerging{
     .videoLocation = "Auto Merge",
     .videoButton = "AutoMergeButton",
 };
+
 } // namespace
 
 FrenzyUI::FrenzyUI() : BoostPopup(DoubleDamage) {}

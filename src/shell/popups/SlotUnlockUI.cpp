@@ -16,6 +16,7 @@
 using namespace PlayerDataPrefabs;
 
 namespace {
+
 // Null for a slot that is not for sale.
 const SlotUnlockInfo* RequestedRow() {
     const int index = SlotUnlockUI::slotId - GameUtils::START_UNLOCK_SLOT;
@@ -25,6 +26,7 @@ const SlotUnlockInfo* RequestedRow() {
 std::string WaitText(int seconds) {
     return seconds < 60 ? fmt::format("Wait {}s", seconds) : fmt::format("Wait {}m", seconds / 60);
 }
+
 } // namespace
 
 void SlotUnlockUI::OnCreated() {

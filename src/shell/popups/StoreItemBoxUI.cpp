@@ -9,12 +9,14 @@
 #include "shell/widgets/Figures.hpp"
 
 namespace {
+
 template <class T>
 T& Part(const SceneObject& row, std::string_view name) {
     T* part = GameUtils::GetComponentByName<T>(row, name);
     if (!part) throw ContentError(fmt::format("{} lacks its {}", row.PathName(), name));
     return *part;
 }
+
 } // namespace
 
 StoreItemBoxUI::StoreItemBoxUI(SceneObject& row, BuyCallback buyCallback)

@@ -3,10 +3,12 @@
 #include "engine/core/Setting.hpp"
 
 namespace {
+
 const Setting<std::string> Publisher{"store.publisher", "Loxwell"};
 const Setting<std::string> PackageId{"store.packageId", "com.loxwell.mergehold"};
 // The package id is appended.
 const Setting<std::string> WebAddress{"store.webAddress", "https://store.example/apps/details?id="};
+
 } // namespace
 
 std::string StoreLinks::PublisherPage() {

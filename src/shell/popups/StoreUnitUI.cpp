@@ -13,6 +13,7 @@
 #include "shell/screens/ScreenFit.hpp"
 
 namespace {
+
 constexpr int LevelsPerTier = 5;
 constexpr int Bands = 5;
 // A level is for sale once the player has reached one this much higher.
@@ -21,6 +22,7 @@ constexpr int SaleGap = 5;
 std::string RowName(int index) {
     return fmt::format("StoreItem{}", index);
 }
+
 } // namespace
 
 void StoreUnitUI::OnCreated() {

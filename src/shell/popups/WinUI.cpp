@@ -12,6 +12,7 @@
 #include "shell/screens/UIManager.hpp"
 
 namespace {
+
 // The stage counter has moved on already, unless it was at its end.
 int StageJustWon() {
     const bool wasLast = SpawnManager::GetCurrentWaveIndex() + 1 == GameUtils::MAX_LEVEL;
@@ -21,6 +22,7 @@ int StageJustWon() {
 void Pay(std::int64_t gold) {
     Economy::EarnGold("win_level", gold);
 }
+
 } // namespace
 
 void WinUI::OnFirstFrame() {

@@ -7,6 +7,7 @@
 #include "level_flow/BannerRoom.hpp"
 
 namespace {
+
 constexpr int BottomLeft = 0;
 constexpr int TopLeft = 1;
 
@@ -45,6 +46,7 @@ float CornerAbove(float screenY, const UiRect& rect, int corner) {
 void Raise(UiRect& rect, float units) {
     rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, units});
 }
+
 } // namespace
 
 std::optional<float> ScreenFit::TopBarY() {

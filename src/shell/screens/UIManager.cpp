@@ -17,9 +17,11 @@
 #include "shell/hud/GameUI.hpp"
 
 namespace {
+
 constexpr float ReferenceAspect = 1.78f;
 constexpr float CoverSeconds = 0.5f;
 constexpr float MessageSeconds = 1.5f;
+
 } // namespace
 
 void UIManager::OnCreated() {

@@ -8,9 +8,11 @@
 using namespace PlayerDataPrefabs;
 
 namespace {
+
 RoutineHandle InOneSecond(Component& owner, std::function<void()> tick) {
     return Extensions::StartDelayMethodRealTime(owner, 1, std::move(tick));
 }
+
 } // namespace
 
 void UIManager::SetTimeToUnlockSlot() {

@@ -19,6 +19,7 @@
 #include "services/analytics/BaseTracking.hpp"
 
 namespace {
+
 constexpr std::string_view ConsentKey = "user_consent";
 constexpr std::string_view LoadingTimeKey = "TN_Loading_Time";
 
@@ -26,6 +27,7 @@ constexpr int FrameRate = 60;
 constexpr int BuyUnitLevelGap = 5;
 constexpr int TowerTableVersion = 3;
 constexpr float BarRefreshSeconds = 0.01f;
+
 } // namespace
 
 void SceneLoadData::Validate() const {

@@ -6,11 +6,13 @@
 #include "engine/ui/widgets/Label.hpp"
 
 namespace {
+
 template <class T>
 void Gather(std::vector<Ref<T>>& list, const SceneObject& root) {
     if (!list.empty()) return;
     for (T* found : root.GetAllInChildren<T>()) list.emplace_back(found);
 }
+
 } // namespace
 
 void FadeGroup::DoFadeIn(float duration) {

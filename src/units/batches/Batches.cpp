@@ -10,6 +10,7 @@
 #include "units/widgets/UILookAtScreen.hpp"
 
 namespace {
+
 constexpr std::size_t BatchSize = 10;
 
 void FaceTravelingDir(UnitCreep& creep, float deltaTime) {
@@ -19,6 +20,7 @@ void FaceTravelingDir(UnitCreep& creep, float deltaTime) {
     SceneObject& body = creep.Owner();
     body.SetRotation(creep.snapToDir ? wanted : Lerp(body.Rotation(), wanted, creep.rotateSpeed * deltaTime));
 }
+
 } // namespace
 
 void RotateUnitToTargetJob::AddToList(UnitTower& tower) {

@@ -4,6 +4,7 @@
 #include "units/Unit.hpp"
 
 namespace {
+
 constexpr float AimedWithinDegrees = 5;
 constexpr float AtRestWithinDegrees = 1;
 
@@ -12,6 +13,7 @@ bool Relax(SceneObject& pivot, const Quat& rest, float share) {
     pivot.SetLocalRotation(Lerp(pivot.LocalRotation(), rest, share));
     return Angle(pivot.LocalRotation(), rest) < AtRestWithinDegrees;
 }
+
 } // namespace
 
 void Aiming::SetUp() {

@@ -8,6 +8,7 @@
 #include "units/combat/DamageTable.hpp"
 
 namespace {
+
 struct AttackStats {
     StatId hit, damageMin, damageMax, critChance, critMultiplier, effectChance;
     std::optional<StatId> splash;
@@ -22,6 +23,7 @@ AttackStats StatsOf(AttackType type) {
         default: return {Hit, DmgMin, DmgMax, Crit, CritMul, EffOnHitChance, AOE};
     }
 }
+
 } // namespace
 
 AttackInfo::AttackInfo(Unit& sUnit, Unit& tUnit, AttackType type, bool useAOE) : srcUnit(sUnit), tgtUnit(tUnit) {

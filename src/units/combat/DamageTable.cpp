@@ -4,9 +4,11 @@
 #include "level_flow/databases/DamageTable_DB.hpp"
 
 namespace {
+
 bool& init = ProcessWide(false);
 auto& armorTypeList = ProcessWide<std::vector<ArmorType>>();
 auto& damageTypeList = ProcessWide<std::vector<DamageType>>();
+
 } // namespace
 
 void DamageTable::Init() {

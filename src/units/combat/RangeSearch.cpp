@@ -6,7 +6,9 @@
 #include "units/Unit.hpp"
 
 namespace {
+
 auto& found = ProcessWide<std::vector<Unit*>>();
+
 } // namespace
 
 std::vector<Unit*>& RangeSearch::Foes(const Unit& unit, float range) {

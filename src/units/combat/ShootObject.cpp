@@ -14,12 +14,14 @@
 using Quillon::Sound::SoundManager;
 
 namespace {
+
 constexpr float LostTargetRadius = 0.1f;
 
 void KeepAssigned(std::vector<Ref<LineRenderer>>& renderers, std::string_view warning) {
     std::erase(renderers, nullptr);
     if (renderers.empty()) LogWarning("{}", warning);
 }
+
 } // namespace
 
 void ShootObject::OnCreated() {

@@ -9,6 +9,7 @@
 #include "units/combat/RangeSearch.hpp"
 
 namespace {
+
 using Candidates = std::vector<Unit*>;
 
 // The earliest of equals wins.
@@ -39,6 +40,7 @@ Candidates::iterator Pick(Candidates& candidates, TargetMode mode, Vec3 from) {
     }
     return candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
 }
+
 } // namespace
 
 Unit* Targeting::GetTarget() const {

@@ -9,9 +9,11 @@
 #include "units/widgets/UIHealthBar.hpp"
 
 namespace {
+
 constexpr double StandAfterAttackSeconds = 0.5;
 // How far ahead of or behind its parent a creep is spawned.
 constexpr float SpawnScatter = 0.5f;
+
 } // namespace
 
 void UnitCreep::StepTurret() {

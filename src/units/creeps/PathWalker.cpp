@@ -10,6 +10,7 @@
 #include "units/UnitCreep.hpp"
 
 namespace {
+
 // Nearer than this, a point counts as reached.
 constexpr float Reach = 0.05f;
 
@@ -39,6 +40,7 @@ void MakeRoomForAnyRoute(RoutePlace& place) {
 Vec3 FlatDirection(Vec3 v) {
     return Normalized({v.x, 0, v.z});
 }
+
 } // namespace
 
 Vec3 PathWalker::CurrentPoint() const {

@@ -4,9 +4,11 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 float Share(float value, float share) {
     return share < 0 ? -1 : value * share;
 }
+
 } // namespace
 
 float SubUnitOverride::GetHP(const UnitCreep& unit) const {

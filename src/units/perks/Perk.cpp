@@ -16,6 +16,7 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 int Rounded(float value) {
     return static_cast<int>(RoundHalfEven(value));
 }
@@ -29,6 +30,7 @@ void MakeNeutral(Effect& effect, Effect::EffType type) {
     effect.duration = effect.IsMultiplier() ? 1 : 0;
     effect.stats.Fill(effect.duration);
 }
+
 } // namespace
 
 Perk::Perk() {

@@ -6,6 +6,7 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 // One part for every resource, which outlives the scene, and one part for each.
 struct GainBonus {
     int mod = 0;
@@ -26,6 +27,7 @@ GainBonus& BonusOn(GainType type) {
 int WithBonus(int gain, const PerkManager::WaveClearedBonus& bonus) {
     return static_cast<int>(RoundHalfEven(bonus.mul * static_cast<float>(gain))) + bonus.mod;
 }
+
 } // namespace
 
 void PerkManager::ResetGainLists() {

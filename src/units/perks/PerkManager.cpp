@@ -9,6 +9,7 @@
 #include "level_flow/databases/Perk_DB.hpp"
 
 namespace {
+
 bool Lists(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
@@ -16,6 +17,7 @@ bool Lists(const std::vector<int>& ids, int id) {
 void AddOnce(std::vector<int>& ids, int id) {
     if (!Lists(ids, id)) ids.push_back(id);
 }
+
 } // namespace
 
 void PerkManager::OnCreated() {

@@ -3,6 +3,7 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 // In the order of purchase. An id left over from an earlier scene names no perk.
 template <class Visit>
 void ForEachPerk(const std::vector<int>& perkIDs, int prefabID, Visit visit) {
@@ -48,6 +49,7 @@ std::vector<Effect> OnHitEffects(const std::vector<int>& perkIDs, AttackType typ
     for (const int id : replacement ? *replacement : ids) effects.push_back(Effect::WithID(id).ModifyWithPerk());
     return effects;
 }
+
 } // namespace
 
 float PerkManager::Sum(const IDs& perkIDs, StatId id, int prefabID) {

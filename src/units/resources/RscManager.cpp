@@ -10,6 +10,7 @@
 #include "units/perks/PerkManager.hpp"
 
 namespace {
+
 // Rounds halves to even, and stops at the ends of an int's range.
 void AddRounded(int& amount, float change) {
     using Limits = std::numeric_limits<int>;
@@ -20,6 +21,7 @@ void AddRounded(int& amount, float change) {
 void AddLeading(std::vector<float>& rates, const std::vector<float>& changes) {
     for (std::size_t i = 0; i < std::min(rates.size(), changes.size()); ++i) rates[i] += changes[i];
 }
+
 } // namespace
 
 void RscManager::OnCreated() {

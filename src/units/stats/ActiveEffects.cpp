@@ -8,6 +8,7 @@
 #include "units/combat/DamageTable.hpp"
 
 namespace {
+
 // Resources that an effect does not list stay as they are.
 template <class Combine>
 void FoldRscGain(Effect& summary, const Effect& effect, Combine combine) {
@@ -15,6 +16,7 @@ void FoldRscGain(Effect& summary, const Effect& effect, Combine combine) {
     const std::vector<float>& part = effect.stats.rscGain;
     for (std::size_t i = 0; i < std::min(total.size(), part.size()); ++i) total[i] = combine(total[i], part[i]);
 }
+
 } // namespace
 
 void ActiveEffects::Apply(Effect effect, Unit& unit) {

@@ -10,11 +10,13 @@
 #include "units/perks/PerkManager.hpp"
 
 namespace {
+
 // Building and selling times are a matter for perks alone.
 template <class Fold>
 void ForEachFoldedStat(Fold fold) {
     for (auto i = static_cast<std::size_t>(StatId::HP); i < StatCount; ++i) fold(static_cast<StatId>(i));
 }
+
 } // namespace
 
 const Effect& Effect::WithID(int prefabID) {

@@ -5,6 +5,7 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 struct OnHitFields {
     std::vector<int> Stats::*ids;
     bool Stats::*overrides;
@@ -23,6 +24,7 @@ void RaiseToOne(float& value, std::string_view warning) {
     LogWarning("{}", warning);
     value = 1;
 }
+
 } // namespace
 
 void StatValues::Fill(float value) {

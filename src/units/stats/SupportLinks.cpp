@@ -6,6 +6,7 @@
 #include "units/Unit.hpp"
 
 namespace {
+
 void Forget(std::vector<Ref<Unit>>& list, const Unit& unit) {
     std::erase_if(list, [&](const Ref<Unit>& entry) { return !entry || entry == &unit; });
 }
@@ -15,6 +16,7 @@ void LogSources(const Unit& target, const Unit& supporter) {
         LogInfo("{}   {}  {}", effect.FromTower() ? "True" : "False", effect.srcPrefabID, supporter.prefabID);
     }
 }
+
 } // namespace
 
 void SupportLinks::Buff(Unit& supporter, Unit& target) {

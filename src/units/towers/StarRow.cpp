@@ -9,6 +9,7 @@
 #include "foundation/GameUtils.hpp"
 
 namespace {
+
 constexpr int StarsPerTier = 5;
 constexpr std::string_view GroupName = "StarGroup";
 
@@ -28,6 +29,7 @@ Routine LayOutOnce(Ref<Layout> layout) {
     co_await EndOfFrame();
     if (layout) layout->SetEnabled(false);
 }
+
 } // namespace
 
 void StarRow::Show(Component& tower, int level, const std::vector<Ref<Sprite>>& starSprites) {

@@ -8,12 +8,14 @@
 #include "units/resources/RscManager.hpp"
 
 namespace {
+
 constexpr float MineReachInCells = 0.25f;
 
 bool Supports(const UnitTower& supporter, const UnitTower& tower) {
     return !tower.isSupport &&
            Distance(supporter.GetPos(), tower.GetPos()) < supporter.Resolve(StatId::AttackRange_Support);
 }
+
 } // namespace
 
 void UnitTower::RunFunctions() {

@@ -5,7 +5,9 @@
 #include "units/Unit.hpp"
 
 namespace {
+
 constexpr float TimeActive = 1;
+
 } // namespace
 
 void UIHealthBar::UpdateBar(bool firstTime) {

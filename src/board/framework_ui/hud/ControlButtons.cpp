@@ -6,8 +6,10 @@
 #include "units/perks/PerkManager.hpp"
 
 namespace {
+
 constexpr float FastTimeScale = 3;
-}
+
+} // namespace
 
 void BindControlButtons(UIButton& perk, UIButton& fastForward, UIButton& pause) {
     perk.Bind(UIPerkScreen::Show);

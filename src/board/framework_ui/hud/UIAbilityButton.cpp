@@ -13,8 +13,10 @@
 #include "units/abilities/AbilityManager.hpp"
 
 namespace {
+
 auto& instance = ProcessWide<Ref<UIAbilityButton>>();
-}
+
+} // namespace
 
 void UIAbilityButton::NewAbility(Ability&) {
     if (instance) instance->MatchButtonsToAbilities();

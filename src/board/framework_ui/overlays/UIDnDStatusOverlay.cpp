@@ -7,8 +7,10 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 constexpr float AboveTower = 50;
-}
+
+} // namespace
 
 void UIDnDStatusOverlay::OnFirstFrame() {
     if (!UIControl::UseDragNDropMode()) Owner().SetActive(false);

@@ -6,8 +6,10 @@
 #include "units/UnitTower.hpp"
 
 namespace {
+
 constexpr float BelowTower = -20;
-}
+
+} // namespace
 
 void UIConstructOverlayItem::Follow(UnitTower& followed) {
     tower = followed;

@@ -7,8 +7,10 @@
 #include "units/Unit.hpp"
 
 namespace {
+
 constexpr int ShieldChild = 2;
 constexpr Vec3 AboveUnit{0, 0.5f, 0};
+
 } // namespace
 
 void UIHPOverlayItem::Follow(Unit& followed) {

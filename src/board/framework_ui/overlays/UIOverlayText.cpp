@@ -7,10 +7,12 @@
 #include "level_flow/Vorn.hpp"
 
 namespace {
+
 constexpr int PreparedItems = 30;
 constexpr float LifeSeconds = 0.5f;
 constexpr float FadeSeconds = 0.25f;
 constexpr float RiseSpeed = 0.4f;
+
 } // namespace
 
 void UITextOverlayItem::Show(std::string_view text, Vec3 worldPoint) {

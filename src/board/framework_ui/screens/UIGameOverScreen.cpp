@@ -4,8 +4,10 @@
 #include "level_flow/GameControl.hpp"
 
 namespace {
+
 auto& instance = ProcessWide<Ref<UIGameOverScreen>>();
-}
+
+} // namespace
 
 void UIGameOverScreen::Show(bool playerWon) {
     if (!instance) return;

@@ -4,8 +4,10 @@
 #include "level_flow/GameControl.hpp"
 
 namespace {
+
 auto& instance = ProcessWide<Ref<UIPauseScreen>>();
-}
+
+} // namespace
 
 void UIPauseScreen::Show() {
     if (!instance) return;

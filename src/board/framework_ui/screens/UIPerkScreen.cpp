@@ -11,9 +11,11 @@
 #include "units/perks/PerkManager.hpp"
 
 namespace {
+
 constexpr Vec3 HighlightOffset{-35, 35, 0};
 
 auto& instance = ProcessWide<Ref<UIPerkScreen>>();
+
 } // namespace
 
 void UIPerkScreen::UIPerkItem::Init() {

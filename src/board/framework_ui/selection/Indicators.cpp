@@ -6,8 +6,10 @@
 #include "units/Unit.hpp"
 
 namespace {
+
 constexpr float WidthPerRadius = 0.25f;
-}
+
+} // namespace
 
 void RangeIndicator::Show(Unit& unit) {
     activeUnit = unit;

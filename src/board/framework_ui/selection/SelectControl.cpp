@@ -7,8 +7,10 @@
 #include "units/Unit.hpp"
 
 namespace {
+
 auto& instance = ProcessWide<Ref<SelectControl>>();
-}
+
+} // namespace
 
 bool SelectControl::Exists() {
     return static_cast<bool>(instance);

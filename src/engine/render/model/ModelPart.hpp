@@ -39,8 +39,8 @@ struct PartRepeat {
 struct PartScatter {
     std::vector<Vec3> places;
     int count = 0;
-    Vec2 area;               // x by z, centred on the part's position
-    float spacing = 0;       // between strewn copies
+    Vec2 area;         // x by z, centred on the part's position
+    float spacing = 0; // between strewn copies
     Ref<Course> avoid; // they keep `clearance` from it
     float clearance = 0;
     Vec2 scale{1, 1}; // least and most
@@ -96,6 +96,6 @@ struct ModelPart {
     const std::vector<Vec2>& Points() const { return course ? course->points : points; }
 
     RECORD_FIELDS(ModelPart, shape, position, rotation, size, color, topColor, glow, gloss, flat, sides, bevel, taper,
-                  arc, rough, width, rounding, points, course, path, parts, model, palette, mirror, ring, repeat, scatter,
-                  blend)
+                  arc, rough, width, rounding, points, course, path, parts, model, palette, mirror, ring, repeat,
+                  scatter, blend)
 };

@@ -58,7 +58,8 @@ std::vector<PartCopy> Scatter(const PartScatter& scatter, Vec3 centre) {
         const Vec2 offset = Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)} * scatter.area;
         const Vec3 place = centre + Vec3(offset.x, 0, offset.y);
         const auto crowds = [&](Vec3 other) { return Distance(place, other) < scatter.spacing; };
-        if (scatter.avoid && Outline::DistanceToLine({place.x, place.z}, scatter.avoid->points) < scatter.clearance) continue;
+        if (scatter.avoid && Outline::DistanceToLine({place.x, place.z}, scatter.avoid->points) < scatter.clearance)
+            continue;
         if (std::ranges::any_of(places, crowds)) continue;
         places.push_back(place);
         ++strewn;

@@ -4,8 +4,10 @@
 #include "engine/ui/UiRect.hpp"
 
 namespace {
+
 constexpr float PressSeconds = 0.05f;
 constexpr float ReleaseSeconds = 0.12f;
+
 } // namespace
 
 void Button::OnPointerEnter(const PointerEvent&) {

@@ -4,8 +4,10 @@
 #include "engine/scene/SceneObject.hpp"
 
 namespace {
+
 constexpr float SmallestShrink = 0.25f;
 constexpr Rect CaretInEms{{0.04f, -0.1f}, {0.11f, 0.8f}};
+
 } // namespace
 
 void Label::SetText(std::string_view value) {

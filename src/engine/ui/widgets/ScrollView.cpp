@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.hpp"
 
 namespace {
+
 constexpr float SpeedKeptPerSecond = 0.05f;
 constexpr float RestingSpeed = 10;
 constexpr float UnitsPerNotch = 140;
@@ -18,6 +19,7 @@ constexpr float FlingMemorySeconds = 0.05f;
 Vec2 TopLeft(const Rect& rect) {
     return {rect.min.x, rect.max.y};
 }
+
 } // namespace
 
 float ScrollView::Offset() const {

@@ -4,7 +4,9 @@
 #include "sdk/local/LocalSupport.hpp"
 
 namespace {
+
 const Setting<bool> AdsAvailable{"ads.available", true};
+
 } // namespace
 
 bool HasAdvert(ServiceFault loadFault) {

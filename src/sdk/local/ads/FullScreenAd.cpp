@@ -11,6 +11,7 @@
 #include "sdk/local/LocalSupport.hpp"
 
 namespace {
+
 const Setting<float> VideoSeconds{"ads.videoSeconds", 5,
                                   [](const float& seconds) { return seconds >= 0 && seconds <= 3600; }};
 
@@ -19,6 +20,7 @@ constexpr std::array TemplateNames{"RewardedVideo", "Interstitial", "AppOpen"};
 void RaiseOnce(std::function<void()>& handler) {
     if (const auto taken = std::exchange(handler, {})) taken();
 }
+
 } // namespace
 
 void FullScreenAd::Validate() const {

@@ -10,9 +10,11 @@
 using LocalServices::IsFailing;
 
 namespace {
+
 void FailToShow(const Signal<const SdkError&>& showFailed) {
     MainThread::Post([&showFailed] { showFailed(CannotShow); });
 }
+
 } // namespace
 
 LocalMediation::LocalMediation(SceneObject& stage, Worker& worker, LocalConsent& consent)

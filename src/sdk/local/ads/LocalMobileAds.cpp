@@ -7,6 +7,7 @@
 #include "sdk/local/ads/HouseAd.hpp"
 
 namespace {
+
 const AdValue NoRevenue{0, "USD"};
 
 class HouseAppOpenAd final : public AppOpenAd {
@@ -60,6 +61,7 @@ private:
     AdPosition position;
     Ref<SceneObject> shown;
 };
+
 } // namespace
 
 LocalMobileAds::LocalMobileAds(SceneObject& stage, Worker& worker) : stage(stage), worker(worker) {}
