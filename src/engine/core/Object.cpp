@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/MakeRoom.hpp"
 #include "engine/core/Ref.hpp"
 
 namespace {
@@ -31,6 +32,7 @@ Object::Object() {
         id.slot = static_cast<std::uint32_t>(slots.generations.size());
         slots.generations.push_back(1);
         generations = slots.generations.data();
+        MakeRoom(slots.free, slots.generations.size()); // so that destruction never allocates
     } else {
         id.slot = slots.free.back();
         slots.free.pop_back();
