@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <cstdio>
+
 #include "app/Folders.hpp"
 #include "app/Launch.hpp"
 #include "app/UserSettings.hpp"
@@ -17,6 +19,11 @@ namespace {
 // Enough for a fixed step to have seen the change.
 constexpr int FramesPerGesture = 3;
 constexpr int GlideFrames = 30;
+
+// Unlike `fmt::print`, this does not throw when the output goes to a full disk.
+void Echo(std::string_view level, std::string_view text) {
+    std::fputs(fmt::format("{}: {}\n", level, text).c_str(), stderr);
+}
 
 } // namespace
 
@@ -39,8 +46,8 @@ void Playtest::Prepare() {
     // Whatever the game's log switch says, a tester wants to see what went wrong and nothing else.
     Logger::SetOutputEnabled(false);
     Logger::Listen([](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Warning) fmt::print(stderr, "warning: {}\n", text);
-        if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", text);
+        if (level == LogLevel::Warning) Echo("warning", text);
+        if (level == LogLevel::Error) Echo("error", text);
     });
     engine = std::make_unique<Engine>(options);
     Device::SetLanguage("en");
