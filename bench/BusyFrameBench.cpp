@@ -76,7 +76,7 @@ void BusyFrame(benchmark::State& state) {
     for (int frame = 0; frame < LongestWait && !BossIsOut(); ++frame) play(false);
     for (int frame = 0; frame < WarmUpFrames; ++frame) play(true);
 
-    for (auto _ : state) play(true);
+    for ([[maybe_unused]] auto frame : state) play(true);
 
     state.counters["creeps"] = static_cast<double>(SpawnManager::GetCreepList().size());
     if (!GameControl::IsGamePlaying() || !BossIsOut() || Logger::ErrorCount() > 0) {

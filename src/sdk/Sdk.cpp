@@ -11,7 +11,7 @@ Clients& clients = ProcessWide<Clients>();
 template <class Client>
 Client& OrLocal(Client* const& client) {
     if (!client) LocalServices::Install();
-    return *client;
+    return *client; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): installing has filled it in
 }
 
 } // namespace

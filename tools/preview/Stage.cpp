@@ -102,7 +102,10 @@ Bitmap Stage::Shoot(Object& subject, const std::string& caption, float heading, 
         animator->SetTrigger(ParameterName(options.trigger));
     }
     double left = seconds;
-    for (; left > Engine::FrameSeconds; left -= Engine::FrameSeconds) engine.Step();
+    while (left > Engine::FrameSeconds) {
+        engine.Step();
+        left -= Engine::FrameSeconds;
+    }
     engine.Step(left, [this] { view.Draw(); });
     DestroyNow(root);
     return view.Pixels();

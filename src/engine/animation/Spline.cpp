@@ -3,8 +3,9 @@
 #include <glm/gtx/spline.hpp>
 
 Spline::Spline(std::vector<Vec3> points) : points(std::move(points)), lengthToSample{0} {
-    const float samples = static_cast<float>((this->points.size() - 1) * SamplesPerSpan);
-    for (float sample = 1; sample <= samples; ++sample) {
+    const std::size_t samples = (this->points.size() - 1) * SamplesPerSpan;
+    for (std::size_t i = 1; i <= samples; ++i) {
+        const auto sample = static_cast<float>(i);
         lengthToSample.push_back(lengthToSample.back() + Distance(AtSample(sample - 1), AtSample(sample)));
     }
 }

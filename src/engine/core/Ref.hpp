@@ -28,7 +28,7 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         if (!id.IsLive()) ThrowNullRef();
-        return *pointer;
+        return *pointer; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): an empty id is never live
     }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }

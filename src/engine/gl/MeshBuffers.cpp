@@ -77,5 +77,5 @@ void MeshBuffers::Draw(Triangles triangles, unsigned instances, int first, int c
     instance.Floats(13, 4, offsetof(MeshInstance, uvTransform));
     instance.Floats(14, 2, offsetof(MeshInstance, blend));
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)), count);
+                            BufferOffset(range.first * sizeof(std::uint32_t)), count);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "engine/gl/GlObject.hpp"
 
 struct Mesh;
 
 // What differs between two drawings of one mesh.
 struct MeshInstance {
-    Vec4 rows[3]; // of its matrix
+    std::array<Vec4, 3> rows; // of its matrix
     Color tint;
     Color flash;
     Vec4 uvTransform; // scale, then offset

@@ -21,7 +21,7 @@ int RasterLength(float shownLength) {
     const bool small = shownLength <= 256;
     const float wanted = std::clamp(small ? shownLength * 1.3f : shownLength, 16.f, LongestRaster);
     const float stepsPerDoubling = small ? 2 : 4;
-    return static_cast<int>(std::exp2(std::ceil(std::log2(wanted) * stepsPerDoubling) / stepsPerDoubling) + 0.5f);
+    return static_cast<int>(std::round(std::exp2(std::ceil(std::log2(wanted) * stepsPerDoubling) / stepsPerDoubling)));
 }
 
 glm::ivec2 WithLongerSide(Vec2 size, float length) {

@@ -7,7 +7,7 @@ namespace {
 void Describe(const VertexLayout& layout, GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(layout.stride),
-                          reinterpret_cast<const void*>(layout.start + offset));
+                          BufferOffset(layout.start + offset));
     glVertexAttribDivisor(location, layout.perInstance ? 1 : 0);
 }
 

@@ -12,3 +12,8 @@ struct VertexLayout {
     // Four, each read as 0 to 1.
     void Bytes(unsigned location, std::size_t offset) const;
 };
+
+// GL takes a place in the bound buffer in the guise of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}

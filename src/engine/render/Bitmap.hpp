@@ -29,5 +29,5 @@ struct Bitmap {
     void SavePng(const std::filesystem::path& file) const;
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 };

@@ -5,7 +5,10 @@
 #include "engine/core/Time.hpp"
 
 Routine TimeScaleIndependentUpdate::TimeScaleIndependentWaitForSeconds(float seconds) const {
-    for (float elapsed = 0; elapsed < seconds; elapsed += deltaTime) co_await NextFrame();
+    while (seconds > 0) {
+        co_await NextFrame();
+        seconds -= deltaTime;
+    }
 }
 
 // Time spent switched off does not count, or an effect shown again would skip its whole length.

@@ -61,7 +61,7 @@ std::vector<Vec3> Outline::Rounded(std::span<const Vec3> points, float radius, i
         if (rounded.empty() || Distance(rounded.back(), point) > 1e-4f) rounded.push_back(point);
     };
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec3 corner = points[i];
+        const Vec3& corner = points[i];
         const auto [before, after] = Around(points, i, closed);
         const float cut = std::min({radius, Distance(before, corner) / 2, Distance(after, corner) / 2});
         const Vec3 from = corner + Normalized(before - corner) * cut;

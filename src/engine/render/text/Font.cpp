@@ -83,7 +83,7 @@ public:
 
 private:
     bool Inside(int x, int y) const { return shape.At(x, y).a >= 128; }
-    int& AlongRow(int x, int y) { return alongRows[static_cast<std::size_t>(y * shape.width + x)]; }
+    int& AlongRow(int x, int y) { return alongRows[static_cast<std::size_t>(y) * shape.width + x]; }
 
     const Bitmap& shape;
     std::vector<int> alongRows;
