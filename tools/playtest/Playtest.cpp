@@ -1,8 +1,7 @@
 #include "playtest/Playtest.hpp"
 
-#include <cstdlib>
-
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Folders.hpp"
 #include "app/Launch.hpp"
