@@ -22,6 +22,7 @@ struct Request {
     std::vector<float> headings{0};
     std::vector<float> moments{0};
     std::string ground = "#80c759";
+    std::vector<std::string> captions;
     StageOptions stage;
 };
 
@@ -54,16 +55,20 @@ void Run(Request request) {
     RegisterGameTypes();
     Stage stage(engine, request.stage);
 
+    std::vector<std::string> subjects;
+    for (const std::string& start : request.paths) std::ranges::copy(Subjects(start), std::back_inserter(subjects));
+    if (!request.captions.empty() && request.captions.size() != subjects.size()) {
+        throw FatalError(fmt::format("{} captions for {} subjects", request.captions.size(), subjects.size()));
+    }
+
     std::vector<Bitmap> cells;
-    for (const std::string& start : request.paths) {
-        for (const std::string& path : Subjects(start)) {
-            const std::string name = path.substr(path.rfind('/') + 1);
-            for (const float heading : request.headings) {
-                for (const float seconds : request.moments) {
-                    const std::string caption =
-                        request.moments.size() > 1 ? fmt::format("{} {}s", name, seconds) : name;
-                    cells.push_back(stage.Shoot(*Resources::LoadObject(path), caption, heading, seconds));
-                }
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+        const std::string& path = subjects[i];
+        const std::string name = request.captions.empty() ? path.substr(path.rfind('/') + 1) : request.captions[i];
+        for (const float heading : request.headings) {
+            for (const float seconds : request.moments) {
+                const std::string caption = request.moments.size() > 1 ? fmt::format("{} {}s", name, seconds) : name;
+                cells.push_back(stage.Shoot(*Resources::LoadObject(path), caption, heading, seconds));
             }
         }
     }
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
     app.add_option("--at", request.moments, "Seconds after appearing, a picture each")->allow_extra_args(false);
     app.add_option("--trigger", request.stage.trigger, "An animator trigger to set on appearing");
     app.add_option("--ground", request.ground, "The colour of the ground");
+    app.add_option("--captions", request.captions, "Captions in place of the resource names, a subject each, in order")
+        ->allow_extra_args(false);
     app.add_flag("!--no-counts", request.stage.countTriangles, "Leave out the triangle counts");
     CLI11_PARSE(app, argc, argv);
 
