@@ -87,6 +87,46 @@ TEST_F(BattlefieldTest, TheKeepIsWreckedOnDefeatAndWholeOnReplay) {
     EXPECT_TRUE(explosion.IsActive());
 }
 
+// A boost claimed as a boss stage starts lasts 30 s. The boss must be in the units' sight with 10 s of it left, from
+// the nearest and the farthest corner of the board alike.
+TEST_F(BattlefieldTest, EveryBossIsInSightWhileABoostClaimedAtTheStartHasTenSecondsLeft) {
+    for (int stage = 5; stage <= 100; stage += 5) {
+        SCOPED_TRACE(stage);
+        Relaunch();
+        PlayerDataPrefabs::SET_CURRENT_STAGE(stage);
+        Load();
+        Utils::Events::EventDispatcher::Register(EventId::CreepDies, [](const std::any&) {});
+        // Lookouts rather than fighters: a unit that has stopped still sees from where it stands.
+        std::vector<Ref<UnitTower>> lookouts;
+        for (const int slot : {0, 2, 9, 11}) {
+            ASSERT_NE(TowerManager::NewBuildTower(slot, 0), -1);
+            lookouts.emplace_back(TowerManager::SelectInfos()[slot].GetTower());
+            lookouts.back()->Owner().SetActive(false);
+        }
+        GameControl::StartGame();
+        SpawnManager::Instance()->ReadyToSpawn();
+        SpawnManager::Spawn();
+        const double start = Time::Now();
+        const auto allSee = [&](const UnitCreep& creep) {
+            return std::ranges::all_of(lookouts,
+                                       [&](const Ref<UnitTower>& unit) { return unit->CheckTargetLOS(creep); });
+        };
+        // The creeps before the boss are felled as they come, so that none of them can lose the stage.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const std::vector<Ref<UnitCreep>> creeps = SpawnManager::GetCreepList();
+                for (const Ref<UnitCreep>& creep : creeps) {
+                    if (creep->mobType != MobType::Boss) creep->Destroyed();
+                }
+                return std::ranges::any_of(creeps, [&](const Ref<UnitCreep>& creep) {
+                    return creep && creep->mobType == MobType::Boss && allSee(*creep);
+                });
+            },
+            40));
+        EXPECT_LE(Time::Now() - start, 20);
+    }
+}
+
 TEST_F(BattlefieldTest, TheMapAndTheUnlockMarkerFollowTheStoredProgress) {
     GameControl& control = Load();
     for (const auto& [stage, slots, marker] :

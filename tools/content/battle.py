@@ -63,9 +63,12 @@ BOARD = {1: 1, 2: 2.6, 3: 3.4, 4: 3.8, 5: 4, 8: 5.1, 12: 5.95, 20: 7.9, 28: 9.85
          67: 19.8, 70: 20.5, 75: 21.05, 87: 24.6, 91: 25.1, 100: 28}
 # The share of that board's damage that a wave takes to beat, by stage and by its place among five.
 PRESSURE = {1: 0.45, 4: 0.5, 10: 0.72, 40: 0.73, 50: 0.83, 100: 0.87}
-RHYTHM = [0.9, 0.95, 1, 0.9, 1.37]
+RHYTHM = [0.9, 0.95, 1, 0.9, 1.175]
 KILL_GOLD = 1.2  # a wave's kills together, as a share of the stage's reward
 ROAD_LENGTH = 9  # in the units' sight
+# The double damage that the stage-5 lesson gives lasts 30 s from the start of the wave. The boss takes 4.4 s from the
+# cave to the units' sight, so leaving at 14 s it is in sight with 11 s of the boost to spare.
+BOSS_LEAVES = 14
 
 
 def dps(level):
@@ -127,7 +130,8 @@ def creep(name, variant):
 
 def line_up(stage):
     """Kind, count, spacing and delay of each run of creeps. Common creeps come in packs. The spawner starts elites
-    after 5 seconds and the first pack right behind them, so the delays here say the same."""
+    after 5 seconds and the first pack right behind them, so the delays here say the same. The boss leaves the cave
+    among the escort, and swifts bring up the rear."""
     size = min(4 + stage // 6, 9)
     elites, swifts = min(1 + stage // 15, 3), min(3 + stage // 10, 7)
 
@@ -142,7 +146,7 @@ def line_up(stage):
         [*packs(1, 3), ("Swift", swifts, 0.7, 33)],
         escort(3),
         [("Swift", swifts, 0.7, 1), *escort(2), ("Swift", swifts, 0.7, 32)],
-        [("Swift", swifts, 0.7, 1), *escort(2), ("Boss", 1, 1, 32)],
+        [("Swift", swifts, 0.7, 1), *escort(2), ("Boss", 1, 1, BOSS_LEAVES), ("Swift", swifts, 0.7, 51)],
     ][(stage - 1) % 5]
 
 
