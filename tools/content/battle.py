@@ -7,10 +7,12 @@ docs/balance.md explains the model; tools/balance measures the result.
 import json
 import math
 import re
+import sys
 from pathlib import Path
 from typing import NamedTuple
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
+RESOURCE_PATH = re.compile(r"[A-Z]\w*(/\w+)+")
 
 
 class Family(NamedTuple):
@@ -95,7 +97,7 @@ def tower(level):
     if family.name == "Flame":
         stats["effectOnHitIDList"] = [FIRST_BURN + rank]
     look = f"Looks/Units/Unit{level:02}"
-    muzzles = [f"#{name}" for name in re.findall(r'"(Muzzle\d)"', (CONTENT / f"{look}.json").read_text())]
+    muzzles = [f"#{name}" for name in re.findall(r'"(Muzzle\d)"', read(look))]
     unit = {
         "prefabID": level, "icon": f"Icons/Unit{level:02}", "desp": family.description, "statsList": [stats],
         "weapon": {"shootObjects": [f"Shots/{family.name}"], "shootPoint": muzzles, "numOfFireInOneShoot": len(muzzles)},
@@ -187,19 +189,61 @@ def layout(value, indent=""):
     return line[0] + "\n" + ",\n".join(inner + item for item in items) + "\n" + indent + line[-1]
 
 
+def read(path):
+    """The text of a content file, or nothing when there is none: `missing` then names it."""
+    file = CONTENT / f"{path}.json"
+    return file.read_text() if file.exists() else ""
+
+
+def references(value):
+    """The resource paths that a written value names, such as "Looks/Units/Unit07"."""
+    if isinstance(value, dict):
+        return {path for item in value.values() for path in references(item)}
+    if isinstance(value, list):
+        return {path for item in value for path in references(item)}
+    return {value} if isinstance(value, str) and RESOURCE_PATH.fullmatch(value) else set()
+
+
+def missing(files):
+    """What the files about to be written need and content/ does not hold, one line each."""
+    named = {}
+    for name, value in files.items():
+        for path in references(value):
+            if path not in files and not any(CONTENT.glob(f"{path}.*")):
+                named.setdefault(path, []).append(name)
+    gaps = {f"{path}, named in {', '.join(sorted(names))}" for path, names in named.items()}
+    for level in range(LEVELS):
+        look = f"Looks/Units/Unit{level:02}"
+        if read(look) and not re.search(r'"Muzzle\d"', read(look)):
+            gaps.add(f"a Muzzle0 in {look}, where its shots leave")
+    stars = len(re.findall(r'"Sprites/UI/Star\d+"', read("Units/Tower")))
+    if stars < len(FAMILIES):
+        gaps.add(f"a star sprite for each of the {len(FAMILIES)} families in the starSprites of Units/Tower, "
+                 f"which lists {stars}")
+    return sorted(gaps)
+
+
 def write(path, value):
     (CONTENT / f"{path}.json").write_text(f"// Written by tools/content/battle.py.\n{layout(value)}\n")
-    return path
 
 
 def main():
-    towers = [write(f"Units/Tower{level:02}", tower(level)) for level in range(LEVELS)]
-    creeps = [write(f"Creeps/{name}{i}", creep(name, i)) for name, kind in KINDS.items() for i in range(kind.variants)]
-    write("DB/TowerDB_v3", {"type": "Tower_DB", "towerList": towers})
-    write("DB/CreepDB", {"type": "Creep_DB", "creepList": creeps})
-    write("DB/EffectDB", {"type": "Effect_DB", "effectList": effects()})
+    towers = {f"Units/Tower{level:02}": tower(level) for level in range(LEVELS)}
+    creeps = {f"Creeps/{name}{i}": creep(name, i) for name, kind in KINDS.items() for i in range(kind.variants)}
     spawner = {"creepDB": "DB/CreepDB", "newWaveList": [wave(stage) for stage in range(1, 101)]}
-    write("GamePlay/Waves", {"components": {"SpawnManager": spawner}})
+    files = {
+        **towers, **creeps,
+        "DB/TowerDB_v3": {"type": "Tower_DB", "towerList": list(towers)},
+        "DB/CreepDB": {"type": "Creep_DB", "creepList": list(creeps)},
+        "DB/EffectDB": {"type": "Effect_DB", "effectList": effects()},
+        "GamePlay/Waves": {"components": {"SpawnManager": spawner}},
+    }
+    # Everything is checked before the first file is touched, so a missing piece leaves content/ as it was.
+    gaps = missing(files)
+    if gaps:
+        sys.exit("battle.py wrote nothing. It needs:\n" + "".join(f"  {gap}\n" for gap in gaps))
+    for path, value in files.items():
+        write(path, value)
 
 
 if __name__ == "__main__":
