@@ -38,7 +38,7 @@ GAPS = [
     (remove("Icons/Unit00.json"), "Icons/Unit00, named in Units/Tower00"),
     (remove("Looks/Creeps/Boss3.json"), "Looks/Creeps/Boss3, named in Creeps/Boss3"),
     (edit("Looks/Units/Unit07.json", r'"Muzzle\d"', '"Spout"'), "a Muzzle0 in Looks/Units/Unit07"),
-    (edit("Units/Tower.json", r', "Sprites/UI/Star5"', ""), "a star sprite for each of the 6 families"),
+    (edit("Units/Tower.json", r', "Sprites/UI/Star\d+"\]', "]"), "a star sprite for each of the"),
 ]
 
 
