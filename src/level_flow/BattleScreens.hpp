@@ -35,7 +35,9 @@ public:
     virtual void CheckStageToActiveButtons() {}
     virtual void ClickStartButton() {}
     virtual void UpdateNewCost(std::int64_t /*cost*/) {}
-    virtual void SetBuyButtonVisible(bool /*visible*/) {}
+    // While a player drags a unit, the trash area and its bin take the place of the buy button, or of the start button
+    // before the stage has begun.
+    virtual void MakeRoomForTrash(bool /*trashShown*/) {}
     virtual bool IsOverTrash(Vec2 /*screenPoint*/) const { return false; }
     // Hides the countdown over a slot that is being unlocked.
     virtual void DisableTimeUI() {}

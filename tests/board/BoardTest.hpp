@@ -22,7 +22,7 @@ struct ScreensSpy : BattleScreens, Object {
     void ShowMessage(std::string_view text, bool) override { message = text; }
     void HideMessage() override { message.clear(); }
     void UpdateNewCost(std::int64_t newCost) override { cost = newCost; }
-    void SetBuyButtonVisible(bool visible) override { buyButtonVisible = visible; }
+    void MakeRoomForTrash(bool shown) override { trashShown = shown; }
     bool IsOverTrash(Vec2 point) const override { return point == Trash; }
     void SetUnlockedUnit(UnitTower& unit) override { unlockedLevel = unit.prefabID; }
     void SetSlotToUnlock(int slot) override { slotToUnlock = slot; }
@@ -31,7 +31,7 @@ struct ScreensSpy : BattleScreens, Object {
     std::vector<GameState> requests;
     std::string message;
     std::int64_t cost = 0;
-    bool buyButtonVisible = true;
+    bool trashShown = false;
     int unlockedLevel = -1;
     int slotToUnlock = -1;
 };

@@ -78,12 +78,12 @@ TEST_F(DragAndDropTest, ALiftedUnitShowsItsPartnersFollowsThePointerAndStaysSave
     RunFor(0.2);
     EXPECT_LT(Distance(unit.Position(), TowerManager::SelectInfos()[5].GetPos()), 0.01f);
     EXPECT_EQ(halos(), "*-*");
-    EXPECT_TRUE(ObjectAt("TrashBin").IsActive() && !screens.buyButtonVisible);
+    EXPECT_TRUE(ObjectAt("TrashBin").IsActive() && screens.trashShown);
     EXPECT_EQ(Saved(), "2232");
 
     Release();
     EXPECT_EQ(halos(), "---");
-    EXPECT_TRUE(!ObjectAt("TrashBin").IsActive() && screens.buyButtonVisible);
+    EXPECT_TRUE(!ObjectAt("TrashBin").IsActive() && !screens.trashShown);
     EXPECT_EQ(unit.LocalScale(), Vec3(1));
     EXPECT_TRUE(TowerManager::InDragNDropPhase());
     RunFor(0.2);
@@ -135,7 +135,7 @@ TEST_F(DragAndDropTest, APauseOverTheTrashPutsTheUnitBack) {
     Step(2);
     EXPECT_EQ(Board(), "1");
     EXPECT_EQ(Saved(), "1");
-    EXPECT_TRUE(screens.buyButtonVisible);
+    EXPECT_FALSE(screens.trashShown);
 }
 
 TEST_F(DragAndDropTest, NothingIsLiftedUnderAPopup) {
@@ -176,7 +176,7 @@ TEST_F(AutoMergeTest, PairsMergeInOrderOnGameTimeWhateverTheDragOffset) {
     Time::SetScale(0);
     RunFor(2);
     EXPECT_EQ(Saved(), "1313tt");
-    EXPECT_TRUE(screens.buyButtonVisible);
+    EXPECT_FALSE(screens.trashShown);
     Drag(4, ScreensSpy::Trash);
 
     Time::SetScale(1);

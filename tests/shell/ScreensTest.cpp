@@ -1,4 +1,6 @@
+#include "board/TowerManager.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/ui/widgets/Image.hpp"
@@ -137,6 +139,37 @@ TEST_F(ScreensTest, TheWaveStripShowsTheStagesAroundThisOne) {
     for (int creep = 0; creep < 3; ++creep) Utils::Events::EventDispatcher::Push(EventId::CreepDies);
     RunFor(0.3);
     EXPECT_FLOAT_EQ(hud.waveBubbles[2].fillImage->fillAmount, 0.3f);
+}
+
+TEST_F(ScreensTest, TheBinTakesAUnitInThePlaceOfWhicheverButtonIsOnScreen) {
+    GameManager::Instance()->dataCreatePlayer.slots = {{3, 0}, {3, 1}};
+    EnterBattle();
+    GameUI& hud = Screens().GameUI();
+    const SceneObject& bin = ObjectAt("TrashBin");
+    const auto onScreen = [](const SceneObject& object) {
+        const auto corners = object.Get<UiRect>()->WorldCorners();
+        return Rect{Vec2(corners[0]), Vec2(corners[2])};
+    };
+    for (const int slot : {0, 1}) {
+        const bool started = slot == 1;
+        SCOPED_TRACE(started ? "during the stage" : "before it");
+        if (started) hud.startButton->Click();
+        SceneObject& button = (started ? hud.buyGoldTowerButton : hud.startButton)->Owner();
+        const Rect place = onScreen(button);
+        Press(Camera::Main()->WorldToScreen(TowerManager::SelectInfos()[slot].GetPos()));
+        MoveTo(place.Centre());
+        RunFor(0.2);
+        EXPECT_TRUE(bin.IsActive());
+        EXPECT_FALSE(button.IsActive());
+        EXPECT_LT(glm::distance(onScreen(bin).min, place.min) + glm::distance(onScreen(bin).max, place.max), 0.01f);
+
+        Release();
+        EXPECT_FALSE(bin.IsActive());
+        EXPECT_TRUE(button.IsActive());
+        EXPECT_EQ(TowerManager::SelectInfos()[slot].GetTower(), nullptr);
+    }
+    EXPECT_TRUE(TowerManager::GetActiveTowerList().empty());
+    EXPECT_TRUE(UtilityGame::LoadDataCreatePlayer().slots.empty());
 }
 
 struct Display {

@@ -27,7 +27,7 @@ constexpr Vec3 OutOfSight{0, 999, 0};
 
 void ShowTrashInPlaceOfBuyButton(bool show) {
     if (SceneObject* trashBin = TowerManager::GetInstance()->trashBin.Get()) trashBin->SetActive(show);
-    BattleScreens::Current().SetBuyButtonVisible(!show);
+    BattleScreens::Current().MakeRoomForTrash(show);
 }
 
 bool WasReleasedOverTrash(const UnitTower& unit) {

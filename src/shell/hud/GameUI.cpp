@@ -3,6 +3,7 @@
 #include "board/TowerManager.hpp"
 #include "engine/animation/Tweens.hpp"
 #include "engine/core/Errors.hpp"
+#include "engine/physics/ScreenCollider.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Image.hpp"
@@ -29,6 +30,16 @@ constexpr float NoticeBeat = 0.25f;
 void FadeOutNotice(Image& box, Graphic& text) {
     Tweens::Fade(text, 0, NoticeBeat).SetDelay(NoticeBeat);
     Tweens::Fade(box, 0, NoticeBeat).SetDelay(NoticeBeat).OnComplete([&box] { box.Owner().SetLocalScale(0); });
+}
+
+// Gives the area the place and size on the screen of a rectangle that may hang anywhere.
+void TakePlaceOf(ScreenCollider& area, const UiRect& place) {
+    UiRect& rect = UiRect::Of(area.Owner());
+    const auto corners = place.WorldCorners();
+    rect.SetSize(Vec2(corners[2] - corners[0]) / Vec2(rect.Owner().WorldScale()));
+    rect.Owner().SetPosition(rect.Owner().Position() + place.WorldCentre() - rect.WorldCentre());
+    area.centre = rect.Bounds().Centre();
+    area.size = rect.Size();
 }
 
 } // namespace
@@ -87,6 +98,12 @@ Routine GameUI::KeepDockAboveBanner() {
 Routine GameUI::InitAtEndOfFrame() {
     co_await EndOfFrame();
     InitUI();
+}
+
+void GameUI::MakeRoomForTrash(ScreenCollider& trashArea, bool trashShown) {
+    SceneObject& button = (bottomBar->IsActiveSelf() ? buyGoldTowerButton : startButton)->Owner();
+    if (trashShown) TakePlaceOf(trashArea, UiRect::Of(button));
+    button.SetActive(!trashShown);
 }
 
 void GameUI::InitUI() {

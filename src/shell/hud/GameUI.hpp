@@ -10,6 +10,7 @@
 #include "shell/widgets/SpriteList.hpp"
 
 class Button;
+class ScreenCollider;
 class UiRect;
 
 // The battle's HUD, which stays visible under every popup.
@@ -40,6 +41,10 @@ public:
     // Shows the map of the stored stage.
     void NewWorldNotice();
     void FadeOutNewWorldBox();
+
+    // During a player's drag the trash area takes the place and size of the buy button, which it hides, or of the
+    // start button before the stage has begun, when the bottom bar is hidden.
+    void MakeRoomForTrash(ScreenCollider& trashArea, bool trashShown);
 
     void OnStart();
     // With `useAds` the unit has been earned by a video and costs nothing.

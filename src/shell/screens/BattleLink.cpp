@@ -51,8 +51,8 @@ void BattleLink::UpdateNewCost(std::int64_t cost) {
     manager.GameUI().UpdateNewCost(cost);
 }
 
-void BattleLink::SetBuyButtonVisible(bool visible) {
-    manager.GameUI().buyGoldTowerButton->Owner().SetActive(visible);
+void BattleLink::MakeRoomForTrash(bool trashShown) {
+    manager.GameUI().MakeRoomForTrash(*manager.trashCollider, trashShown);
 }
 
 bool BattleLink::IsOverTrash(Vec2 screenPoint) const {

@@ -20,7 +20,7 @@ public:
     void CheckStageToActiveButtons() override;
     void ClickStartButton() override;
     void UpdateNewCost(std::int64_t cost) override;
-    void SetBuyButtonVisible(bool visible) override;
+    void MakeRoomForTrash(bool trashShown) override;
     bool IsOverTrash(Vec2 screenPoint) const override;
     void DisableTimeUI() override;
 
