@@ -39,6 +39,8 @@ public:
     // before the stage has begun.
     virtual void MakeRoomForTrash(bool /*trashShown*/) {}
     virtual bool IsOverTrash(Vec2 /*screenPoint*/) const { return false; }
+    // A unit of that level, let go at that point, goes into the bin for the player to see.
+    virtual void ShowTrashed(int /*level*/, Vec2 /*screenPoint*/) {}
     // Hides the countdown over a slot that is being unlocked.
     virtual void DisableTimeUI() {}
 

@@ -18,6 +18,7 @@
 #include "shell/debug/CheatUI.hpp"
 #include "shell/hud/GameUI.hpp"
 #include "shell/hud/TimeCounter.hpp"
+#include "shell/hud/TrashedUnit.hpp"
 #include "shell/new_unit/MergerController.hpp"
 #include "shell/new_unit/ModelController.hpp"
 #include "shell/new_unit/ModelList.hpp"
@@ -41,7 +42,7 @@
 
 void RegisterShellTypes() {
     RegisterBattleTypes();
-    RegisterTypes<UIManager, GameStates, GameUI, TimeCounter, FadeGroup, ToggleButton, ToggleController>();
+    RegisterTypes<UIManager, GameStates, GameUI, TimeCounter, TrashedUnit, FadeGroup, ToggleButton, ToggleController>();
     RegisterTypes<WinUI, DefeatUI, FrenzyUI, AutoMergeUI, SlotUnlockUI, StoreUnitUI, FreeUnitUI, SettingUI, RateUI>();
     RegisterTypes<NewTowerUI, NewUnitUI3D, MergerController, ModelController, ModelList, SpriteAnim>();
     RegisterTypes<SceneLoadData, CheatButton, CheatPopup, CheatUI>();

@@ -12,6 +12,7 @@
 #include "shell/ShellTest.hpp"
 #include "shell/debug/CheatUI.hpp"
 #include "shell/hud/GameUI.hpp"
+#include "shell/hud/TrashedUnit.hpp"
 #include "shell/new_unit/SpriteAnim.hpp"
 #include "shell/popups/Popup.hpp"
 #include "shell/widgets/ToggleController.hpp"
@@ -167,6 +168,13 @@ TEST_F(ScreensTest, TheBinTakesAUnitInThePlaceOfWhicheverButtonIsOnScreen) {
         EXPECT_FALSE(bin.IsActive());
         EXPECT_TRUE(button.IsActive());
         EXPECT_EQ(TowerManager::SelectInfos()[slot].GetTower(), nullptr);
+        // What goes down under the bar is seen going into the bin.
+        const SceneObject& seen = hud.trashedUnit->Owner();
+        EXPECT_TRUE(seen.IsActive());
+        EXPECT_EQ(hud.trashedUnit->picture->sprite, hud.towerIcons[3]);
+        EXPECT_LT(glm::distance(onScreen(seen).Centre(), place.Centre()), 0.01f);
+        RunFor(1);
+        EXPECT_FALSE(seen.IsActive());
     }
     EXPECT_TRUE(TowerManager::GetActiveTowerList().empty());
     EXPECT_TRUE(UtilityGame::LoadDataCreatePlayer().slots.empty());

@@ -68,6 +68,7 @@ void DragAndDrop::Drop(Vec2 cursor) {
     UnitTower& unit = *dndTower;
     const Place start = Release();
     if (WasReleasedOverTrash(unit)) {
+        BattleScreens::Current().ShowTrashed(unit.prefabID, cursor + Offset());
         Merging::Trash(unit);
     } else {
         sInfo = TowerManager::GetSelectInfo(cursor + Offset(), unit.radius, true);

@@ -16,6 +16,7 @@
 #include "level_flow/GameControl.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "services/ads/AdvertisementManager.hpp"
+#include "shell/hud/TrashedUnit.hpp"
 #include "shell/screens/ScreenFit.hpp"
 #include "shell/screens/UIManager.hpp"
 #include "shell/widgets/Figures.hpp"
@@ -104,6 +105,10 @@ void GameUI::MakeRoomForTrash(ScreenCollider& trashArea, bool trashShown) {
     SceneObject& button = (bottomBar->IsActiveSelf() ? buyGoldTowerButton : startButton)->Owner();
     if (trashShown) TakePlaceOf(trashArea, UiRect::Of(button));
     button.SetActive(!trashShown);
+}
+
+void GameUI::ShowTrashed(int level, Vec2 screenPoint) {
+    if (level >= 0 && level < std::ssize(towerIcons)) trashedUnit->Play(towerIcons[level], screenPoint);
 }
 
 void GameUI::InitUI() {

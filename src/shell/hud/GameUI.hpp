@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.hpp"
 #include "engine/core/Signal.hpp"
 #include "engine/scene/Component.hpp"
 #include "shell/hud/WaveProgressBubble.hpp"
@@ -11,6 +12,7 @@
 
 class Button;
 class ScreenCollider;
+class TrashedUnit;
 class UiRect;
 
 // The battle's HUD, which stays visible under every popup.
@@ -45,6 +47,7 @@ public:
     // During a player's drag the trash area takes the place and size of the buy button, which it hides, or of the
     // start button before the stage has begun, when the bottom bar is hidden.
     void MakeRoomForTrash(ScreenCollider& trashArea, bool trashShown);
+    void ShowTrashed(int level, Vec2 screenPoint);
 
     void OnStart();
     // With `useAds` the unit has been earned by a video and costs nothing.
@@ -94,6 +97,7 @@ public:
     Ref<Button> shopLocked;
     Ref<Label> buyTowerCostText;
     Ref<Image> towerIcon;
+    Ref<TrashedUnit> trashedUnit;
     std::vector<WaveProgressBubble> waveBubbles;
     SpriteList towerIcons;
     SpriteList towerIconsV3;
@@ -122,5 +126,5 @@ private:
     FIELDS(GameUI, Component, startButton, topBar, bottomBar, topDock, bottomDock, bossCommingBox, bossCommingText,
            newWorldBox, newWorldText, cheatBtn, coinText, buyGoldTowerButton, settingButton, frenzyButton, frenzyLocked,
            frenzyDisplayText, autoMergeButton, autoMergeLocked, autoMergeDisplayText, storeButton, storeLocked,
-           shopButton, shopLocked, buyTowerCostText, towerIcon, waveBubbles)
+           shopButton, shopLocked, buyTowerCostText, towerIcon, trashedUnit, waveBubbles)
 };

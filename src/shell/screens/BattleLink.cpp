@@ -59,6 +59,10 @@ bool BattleLink::IsOverTrash(Vec2 screenPoint) const {
     return manager.trashCollider->Contains(screenPoint);
 }
 
+void BattleLink::ShowTrashed(int level, Vec2 screenPoint) {
+    manager.GameUI().ShowTrashed(level, screenPoint);
+}
+
 void BattleLink::DisableTimeUI() {
     manager.DisableTimeUI();
 }
