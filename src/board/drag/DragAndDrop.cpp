@@ -25,7 +25,7 @@ constexpr float HeldScale = 1.2f;
 constexpr float HighlightScale = 0.15f;
 constexpr Vec3 OutOfSight{0, 999, 0};
 
-void ShowTrashInPlaceOfBuyButton(bool show) {
+void ShowTrash(bool show) {
     if (SceneObject* trashBin = TowerManager::GetInstance()->trashBin.Get()) trashBin->SetActive(show);
     BattleScreens::Current().MakeRoomForTrash(show);
 }
@@ -99,7 +99,7 @@ void DragAndDrop::Begin(UnitTower& unit, Hand by) {
     restingScale = unit.Owner().LocalScale();
     unit.Owner().SetLocalScale(restingScale * HeldScale);
     HighlightPartners();
-    if (by == Hand::Player) ShowTrashInPlaceOfBuyButton(true);
+    if (by == Hand::Player) ShowTrash(true);
     lastDnDCursorPos.reset();
     dndCooldown = Time::RealNow();
     CameraControl::DisableScrollCursorDrag();
@@ -115,7 +115,7 @@ DragAndDrop::Place DragAndDrop::Release() {
 }
 
 void DragAndDrop::End() {
-    if (IsBy(Hand::Player)) ShowTrashInPlaceOfBuyButton(false);
+    if (IsBy(Hand::Player)) ShowTrash(false);
     hand.reset();
     dndTower = nullptr;
     dndCooldown = Time::RealNow();
