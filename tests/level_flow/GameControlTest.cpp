@@ -147,7 +147,8 @@ TEST_F(BattlefieldTest, TheMapAndTheUnlockMarkerFollowTheStoredProgress) {
 
 TEST_F(BattlefieldTest, EveryScreenShowsAllSlotsAndTheRoadBetweenTheBars) {
     const std::tuple<int, int, int> screens[] = {{540, 960, 1330},   {1080, 2340, 1330}, {1080, 2400, 1330},
-                                                 {1536, 2048, 1330}, {1080, 2400, 1331}, {1536, 2048, 1331}};
+                                                 {1536, 2048, 1330}, {1080, 2400, 1331}, {1536, 2048, 1331},
+                                                 {420, 1300, 1330},  {420, 1300, 1331}};
     for (const auto& [width, height, segment] : screens) {
         SCOPED_TRACE(fmt::format("{}x{}, segment {}", width, height, segment));
         options.width = width;
