@@ -25,6 +25,10 @@ Bitmap OffscreenView::Pixels() const {
     return frame ? frame->Read() : Bitmap();
 }
 
+Bitmap OffscreenView::PixelsIn(glm::ivec2 windowPixels) {
+    return state->renderer.Frame() ? state->renderer.Framed(windowPixels).Read() : Bitmap();
+}
+
 void OffscreenView::SavePng(const std::filesystem::path& file) const {
     Pixels().SavePng(file);
 }

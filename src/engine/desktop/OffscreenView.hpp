@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Math.hpp"
+
 struct Bitmap;
 
 // Draws the game with no display. There is one at a time.
@@ -16,6 +18,8 @@ public:
     void Draw();
     // Both give what was last drawn.
     Bitmap Pixels() const;
+    // What a window of that size shows around the last picture.
+    Bitmap PixelsIn(glm::ivec2 windowPixels);
     // Throws a `std::runtime_error` when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -62,6 +62,10 @@ void FrameImage::CopyFrom(const FrameImage& other) const {
     Copy(other.framebuffer, framebuffer, {{}, size}, ColorAndDepth);
 }
 
+void FrameImage::CopyTo(const FrameImage& other, glm::ivec2 corner) const {
+    Copy(framebuffer, other.framebuffer, {{}, size}, GL_COLOR_BUFFER_BIT, corner);
+}
+
 Bitmap FrameImage::Read() const {
     Bitmap bitmap(size.x, size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);

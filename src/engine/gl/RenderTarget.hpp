@@ -22,6 +22,8 @@ public:
     // Makes it the place to draw; with a colour, an empty one.
     void Begin(std::optional<Color> clearColor = {}) const;
     void CopyFrom(const FrameImage& other) const;
+    // Its colours into a larger one, with its bottom left corner on that pixel.
+    void CopyTo(const FrameImage& other, glm::ivec2 corner) const;
 
     Bitmap Read() const;
     // In the middle of the window's framebuffer, with black around it.

@@ -54,7 +54,8 @@ SceneRenderer::SceneRenderer()
     : textures([this](const Sprite& sprite) { return PaintPortrait(sprite, meshes); }),
       meshes(textures),
       backdrop(meshes),
-      flats(textures, [this](const Camera& camera, Vec2 pixels) { return PictureOf(camera, pixels); }) {
+      flats(textures, [this](const Camera& camera, Vec2 pixels) { return PictureOf(camera, pixels); }),
+      surround(meshes) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -64,6 +65,7 @@ void SceneRenderer::Draw() {
     textures.BeginFrame();
     meshes.BeginFrame();
     pictures.DropDead();
+    shown.reset();
 
     const Vec2 size = Screen::Size();
     Resize(frame, size);
@@ -96,11 +98,16 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target)
     }
     if (onScreen) {
         backdrop.Draw(scenery, actors, view, target);
+        shown = Surround::Scene{std::move(scenery), view};
     } else {
         meshes.Draw(actors, view, target);
     }
     target.Image().Begin();
     flats.Draw(drawables);
+}
+
+const FrameImage& SceneRenderer::Framed(glm::ivec2 windowPixels) {
+    return surround.Frame(frame->Image(), windowPixels, shown);
 }
 
 unsigned SceneRenderer::PictureOf(const Camera& camera, Vec2 pixels) {

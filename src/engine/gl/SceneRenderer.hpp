@@ -6,6 +6,7 @@
 #include "engine/gl/FlatPass.hpp"
 #include "engine/gl/MeshPass.hpp"
 #include "engine/gl/RenderTarget.hpp"
+#include "engine/gl/Surround.hpp"
 #include "engine/gl/TextureStore.hpp"
 
 // Draws the running scene with OpenGL ES 3.0: the main camera's meshes and drawables, then the overlay.
@@ -18,6 +19,8 @@ public:
     void Draw();
     // What was last drawn; null before that.
     const FrameImage* Frame() const { return frame ? &frame->Image() : nullptr; }
+    // What was last drawn, in the middle of a window of that size and with its surroundings; after `Draw`.
+    const FrameImage& Framed(glm::ivec2 windowPixels);
 
 private:
     struct Picture {
@@ -32,6 +35,8 @@ private:
     MeshPass meshes;
     Backdrop backdrop;
     FlatPass flats;
+    Surround surround;
+    std::optional<Surround::Scene> shown;
     AssetCache<Picture> pictures;
     std::unique_ptr<RenderTarget> frame;
     int frameNumber = 0;

@@ -1,0 +1,109 @@
+#include "engine/gl/Surround.hpp"
+
+#include <GLES3/gl3.h>
+#include <glm/common.hpp>
+
+#include "engine/render/MeshRenderer.hpp"
+
+namespace {
+
+// One triangle that covers the window.
+constexpr std::string_view VertexSource = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view FragmentSource = R"(
+uniform sampler2D source;
+uniform vec3 origin;  // x, y: the window pixel of the source's corner
+uniform vec3 size;    // x, y: the source's size in window pixels
+uniform vec3 pictureMin;
+uniform vec3 pictureMax;
+uniform vec3 reach;   // x: how far the darkening next to the picture reaches, in pixels
+out vec4 pixel;
+
+const vec3 dusk = vec3(0.07, 0.09, 0.16);
+
+void main() {
+    vec3 color = texture(source, (gl_FragCoord.xy - origin.xy) / size.xy).rgb;
+    color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, 0.7);
+    vec2 outside = max(pictureMin.xy - gl_FragCoord.xy, gl_FragCoord.xy - pictureMax.xy);
+    float away = max(max(outside.x, outside.y), 0.0);
+    float shade = 0.32 + 0.38 * exp(-away / reach.x);
+    pixel = vec4(mix(color, dusk, shade), 1.0);
+})";
+
+// The scenery is soft at the edges of sight anyway, and half as many pixels cost a quarter.
+constexpr int SceneryDetail = 2;
+// The darkening next to the picture reaches this share of the window's shorter side.
+constexpr float ShadeReach = 0.04f;
+
+// The view of the picture, widened to the window, with the picture's part of it where the picture lies.
+Mat4 Widened(const Mat4& toClip, PixelArea picture, glm::ivec2 window) {
+    const Vec2 scale = Vec2(picture.max - picture.min) / Vec2(window);
+    const Vec2 centre = Vec2(picture.min + picture.max) / Vec2(window) - 1.f;
+    return Compose({centre, 0}, {}, {scale, 1}) * toClip;
+}
+
+} // namespace
+
+Surround::Surround(MeshPass& meshes) : meshes(meshes), program(VertexSource, FragmentSource) {}
+
+const FrameImage& Surround::Frame(const FrameImage& picture, glm::ivec2 windowPixels,
+                                  const std::optional<Scene>& scene) {
+    if (picture.Size() == windowPixels) return picture;
+    if (!framed || framed->Size() != windowPixels) {
+        framed = std::make_unique<FrameImage>(windowPixels);
+        keepsScenery = false;
+    }
+    const glm::ivec2 corner = (windowPixels - picture.Size()) / 2;
+    const PixelArea area{corner, corner + picture.Size()};
+
+    if (scene) {
+        MeshView widened = scene->view;
+        widened.toClip = Widened(widened.toClip, area, windowPixels);
+        widened.softShadows = true;
+        if (!IsKept(*scene, widened, picture.Size())) DrawScenery(*scene, widened);
+    } else {
+        keepsScenery = false;
+        Dim(picture.Colors(), corner, picture.Size(), area);
+    }
+    picture.CopyTo(*framed, corner);
+    return *framed;
+}
+
+bool Surround::IsKept(const Scene& scene, const MeshView& view, glm::ivec2 pictureSize) {
+    std::vector<Look> looks;
+    for (const PlacedMesh& placed : scene.scenery) {
+        looks.push_back({placed.renderer->model.GetId(), placed.renderer->texture.GetId(), placed.Instance()});
+    }
+    const bool kept = keepsScenery && looks == keptLooks && view == keptView && pictureSize == keptPicture;
+    keptLooks = std::move(looks);
+    keptView = view;
+    keptPicture = pictureSize;
+    return kept;
+}
+
+void Surround::DrawScenery(const Scene& scene, const MeshView& view) {
+    const RenderTarget drawn(glm::max(framed->Size() / SceneryDetail, 1));
+    meshes.Draw(scene.scenery, view, drawn);
+    const glm::ivec2 corner = (framed->Size() - keptPicture) / 2;
+    Dim(drawn.Image().Colors(), {0, 0}, framed->Size(), {corner, corner + keptPicture});
+    keepsScenery = true;
+}
+
+void Surround::Dim(unsigned colors, Vec2 origin, Vec2 size, PixelArea picture) const {
+    framed->Begin();
+    program.Use();
+    program.SetTexture("source", 2, colors);
+    program.Set("origin", Vec3(origin, 0));
+    program.Set("size", Vec3(size, 0));
+    program.Set("pictureMin", Vec3(Vec2(picture.min), 0));
+    program.Set("pictureMax", Vec3(Vec2(picture.max), 0));
+    program.Set("reach", Vec3(ShadeReach * static_cast<float>(glm::min(framed->Size().x, framed->Size().y))));
+    glBindVertexArray(noVertices);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
