@@ -138,6 +138,51 @@ TEST_F(DrawingTest, OneViewServesARelaunchedEngine) {
     EXPECT_THROW(view.SavePng(scratch.Location() / "missing/frame.png"), std::runtime_error);
 }
 
+TEST_F(DrawingTest, AWindowOfAnotherShapeShowsWhatLiesAroundThePicture) {
+    // The picture is 540 pixels wide, so 270 are left on either side; the blue shape is beyond its left edge.
+    constexpr glm::ivec2 Window{1080, 960};
+    const Vec2 corner{270, 0};
+    Camera::Main()->Owner().SetPosition({5, 0, 0});
+    Draw();
+    Bitmap framed = view.PixelsIn(Window);
+    const auto at = [&](Vec2 point) {
+        const Vec4 value = Vec4(framed.At(static_cast<int>(point.x), static_cast<int>(point.y))) / 255.f;
+        return Color{value.r, value.g, value.b};
+    };
+    const auto brightness = [&](Vec2 point) { return at(point).r + at(point).g + at(point).b; };
+
+    for (const Vec2& point : {Vec2(10, 10), Vec2(270, 480), Vec2(539, 959)}) {
+        EXPECT_EQ(framed.At(static_cast<int>(point.x + corner.x), static_cast<int>(point.y)),
+                  picture.At(static_cast<int>(point.x), static_cast<int>(point.y)));
+    }
+    const Color shape = at(Vec2(Camera::Main()->WorldToScreen({0, 0.2f, 3.6f})) + corner);
+    EXPECT_GT(shape.b, shape.r) << "the blue shape, dimmed";
+    EXPECT_GT(shape.b, shape.g);
+    const Color grass = at({40, 100});
+    EXPECT_GT(grass.g, grass.r);
+    EXPECT_GT(grass.g, 0.25f) << "dimmed, not dark";
+    EXPECT_LT(grass.g, Grass.g * 0.85f);
+    EXPECT_LT(brightness({266, 100}), brightness({40, 100}) * 0.9f) << "darker next to the picture";
+    EXPECT_LT(brightness({1080 - 266, 100}), brightness({1040, 100}) * 0.9f);
+
+    Scenes::FindObject("Ground")->Get<MeshRenderer>()->tint = Gold;
+    Draw();
+    framed = view.PixelsIn(Window);
+    EXPECT_GT(at({40, 100}).r, at({40, 100}).b * 1.5f) << "the kept scenery follows a change";
+
+    // With no camera, the picture's edges run on outwards.
+    Camera::Main()->Owner().SetActive(false);
+    AddOverlay(0, [](DrawList& list) {
+        list.AddQuad({{0, 0}, {270, 960}}, nullptr, Red);
+        list.AddQuad({{270, 0}, {540, 960}}, nullptr, Blue);
+    });
+    Draw();
+    framed = view.PixelsIn(Window);
+    EXPECT_GT(at({20, 500}).r, at({20, 500}).b + 0.2f);
+    EXPECT_GT(at({1060, 500}).b, at({1060, 500}).r + 0.2f);
+    EXPECT_EQ(view.PixelsIn({540, 960}).pixels, picture.pixels) << "a window of the picture's shape shows it alone";
+}
+
 TEST(LetterboxTest, KeepsTheShapeAndMapsPointsOnADenseScreen) {
     const Letterbox wide{.aspect = 0.5f, .windowPoints = {800, 400}, .windowPixels = {1600, 800}};
     EXPECT_EQ(wide.PictureSize(), glm::ivec2(400, 800));
