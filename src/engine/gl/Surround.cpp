@@ -13,28 +13,41 @@ void main() {
     gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
 })";
 
+// SPREAD blurs the source; otherwise it is dimmed.
 constexpr std::string_view FragmentSource = R"(
 uniform sampler2D source;
-uniform vec3 origin;  // x, y: the window pixel of the source's corner
-uniform vec3 size;    // x, y: the source's size in window pixels
+uniform vec3 origin;  // x, y: the target pixel of the source's corner
+uniform vec3 size;    // x, y: the source's size in target pixels
 uniform vec3 pictureMin;
 uniform vec3 pictureMax;
-uniform vec3 reach;   // x: how far the darkening next to the picture reaches, in pixels
+uniform vec3 reach;   // x: how far the darkening next to the picture reaches, in pixels; y, z: the blur's step
 out vec4 pixel;
 
 const vec3 dusk = vec3(0.07, 0.09, 0.16);
 
 void main() {
-    vec3 color = texture(source, (gl_FragCoord.xy - origin.xy) / size.xy).rgb;
+    vec2 at = (gl_FragCoord.xy - origin.xy) / size.xy;
+#ifdef SPREAD
+    vec3 sum = vec3(0.0);
+    for (int i = -3; i <= 3; ++i) {
+        for (int j = -3; j <= 3; ++j) sum += texture(source, at + vec2(float(i), float(j)) * reach.yz).rgb;
+    }
+    pixel = vec4(sum / 49.0, 1.0);
+#else
+    vec3 color = texture(source, at).rgb;
     color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, 0.7);
     vec2 outside = max(pictureMin.xy - gl_FragCoord.xy, gl_FragCoord.xy - pictureMax.xy);
     float away = max(max(outside.x, outside.y), 0.0);
     float shade = 0.32 + 0.38 * exp(-away / reach.x);
     pixel = vec4(mix(color, dusk, shade), 1.0);
+#endif
 })";
 
 // The scenery is soft at the edges of sight anyway, and half as many pixels cost a quarter.
 constexpr int SceneryDetail = 2;
+// The picture's edges, drawn outwards, are blurred so that what ends there runs on as soft bands of colour.
+constexpr int EdgeDetail = 8;
+constexpr float EdgeBlur = 0.02f; // a step of the blur, as a share of the picture
 // The darkening next to the picture reaches this share of the window's shorter side.
 constexpr float ShadeReach = 0.04f;
 
@@ -47,7 +60,8 @@ Mat4 Widened(const Mat4& toClip, PixelArea picture, glm::ivec2 window) {
 
 } // namespace
 
-Surround::Surround(MeshPass& meshes) : meshes(meshes), program(VertexSource, FragmentSource) {}
+Surround::Surround(MeshPass& meshes)
+    : meshes(meshes), dimming(VertexSource, FragmentSource), spreading(VertexSource, FragmentSource, "#define SPREAD\n") {}
 
 const FrameImage& Surround::Frame(const FrameImage& picture, glm::ivec2 windowPixels,
                                   const std::optional<Scene>& scene) {
@@ -66,7 +80,7 @@ const FrameImage& Surround::Frame(const FrameImage& picture, glm::ivec2 windowPi
         if (!IsKept(*scene, widened, picture.Size())) DrawScenery(*scene, widened);
     } else {
         keepsScenery = false;
-        Dim(picture.Colors(), corner, picture.Size(), area);
+        SpreadEdges(picture, area);
     }
     picture.CopyTo(*framed, corner);
     return *framed;
@@ -92,18 +106,33 @@ void Surround::DrawScenery(const Scene& scene, const MeshView& view) {
     keepsScenery = true;
 }
 
+void Surround::SpreadEdges(const FrameImage& picture, PixelArea area) {
+    const glm::ivec2 size = glm::max(framed->Size() / EdgeDetail, 1);
+    if (!edges || edges->Size() != size) edges = std::make_unique<FrameImage>(size);
+    edges->Begin();
+    const Vec2 scale = Vec2(size) / Vec2(framed->Size());
+    Use(spreading, picture.Colors(), Vec2(area.min) * scale, Vec2(picture.Size()) * scale);
+    spreading.Set("reach", Vec3(0, EdgeBlur, EdgeBlur * Vec2(picture.Size()).x / Vec2(picture.Size()).y));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Dim(edges->Colors(), {0, 0}, framed->Size(), area);
+}
+
 void Surround::Dim(unsigned colors, Vec2 origin, Vec2 size, PixelArea picture) const {
     framed->Begin();
+    Use(dimming, colors, origin, size);
+    dimming.Set("pictureMin", Vec3(Vec2(picture.min), 0));
+    dimming.Set("pictureMax", Vec3(Vec2(picture.max), 0));
+    dimming.Set("reach", Vec3(ShadeReach * static_cast<float>(glm::min(framed->Size().x, framed->Size().y))));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Surround::Use(const ShaderProgram& program, unsigned colors, Vec2 origin, Vec2 size) const {
     program.Use();
     program.SetTexture("source", 2, colors);
     program.Set("origin", Vec3(origin, 0));
     program.Set("size", Vec3(size, 0));
-    program.Set("pictureMin", Vec3(Vec2(picture.min), 0));
-    program.Set("pictureMax", Vec3(Vec2(picture.max), 0));
-    program.Set("reach", Vec3(ShadeReach * static_cast<float>(glm::min(framed->Size().x, framed->Size().y))));
     glBindVertexArray(noVertices);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
 }

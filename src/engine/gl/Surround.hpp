@@ -36,12 +36,17 @@ private:
 
     bool IsKept(const Scene& scene, const MeshView& view, glm::ivec2 pictureSize);
     void DrawScenery(const Scene& scene, const MeshView& view);
+    void SpreadEdges(const FrameImage& picture, PixelArea area);
     void Dim(unsigned colors, Vec2 origin, Vec2 size, PixelArea picture) const;
+    // Readies a full-screen triangle that reads `colors`, laid with its corner on `origin` and `size` pixels across.
+    void Use(const ShaderProgram& program, unsigned colors, Vec2 origin, Vec2 size) const;
 
     MeshPass& meshes;
-    ShaderProgram program;
+    ShaderProgram dimming;
+    ShaderProgram spreading;
     GlObject noVertices{GlObject::Kind::VertexArray};
     std::unique_ptr<FrameImage> framed;
+    std::unique_ptr<FrameImage> edges; // small, and blurred
     // What the scenery in `framed` was drawn from; empty when it shows none.
     std::vector<Look> keptLooks;
     MeshView keptView;
