@@ -61,7 +61,9 @@ Mat4 Widened(const Mat4& toClip, PixelArea picture, glm::ivec2 window) {
 } // namespace
 
 Surround::Surround(MeshPass& meshes)
-    : meshes(meshes), dimming(VertexSource, FragmentSource), spreading(VertexSource, FragmentSource, "#define SPREAD\n") {}
+    : meshes(meshes),
+      dimming(VertexSource, FragmentSource),
+      spreading(VertexSource, FragmentSource, "#define SPREAD\n") {}
 
 const FrameImage& Surround::Frame(const FrameImage& picture, glm::ivec2 windowPixels,
                                   const std::optional<Scene>& scene) {
