@@ -54,8 +54,7 @@ SceneRenderer::SceneRenderer()
     : textures([this](const Sprite& sprite) { return PaintPortrait(sprite, meshes); }),
       meshes(textures),
       backdrop(meshes),
-      flats(textures, [this](const Camera& camera, Vec2 pixels) { return PictureOf(camera, pixels); }),
-      surround(meshes) {
+      flats(textures, [this](const Camera& camera, Vec2 pixels) { return PictureOf(camera, pixels); }) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -107,7 +106,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target)
 }
 
 const FrameImage& SceneRenderer::Framed(glm::ivec2 windowPixels) {
-    return surround.Frame(frame->Image(), windowPixels, shown);
+    if (frame->Size() == windowPixels) return frame->Image();
+    if (!surround) surround = std::make_unique<Surround>(meshes);
+    return surround->Frame(frame->Image(), windowPixels, shown);
 }
 
 unsigned SceneRenderer::PictureOf(const Camera& camera, Vec2 pixels) {

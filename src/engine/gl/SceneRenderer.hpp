@@ -35,7 +35,7 @@ private:
     MeshPass meshes;
     Backdrop backdrop;
     FlatPass flats;
-    Surround surround;
+    std::unique_ptr<Surround> surround; // made when a window first differs in shape from the picture
     std::optional<Surround::Scene> shown;
     AssetCache<Picture> pictures;
     std::unique_ptr<RenderTarget> frame;

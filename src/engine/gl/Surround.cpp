@@ -67,7 +67,6 @@ Surround::Surround(MeshPass& meshes)
 
 const FrameImage& Surround::Frame(const FrameImage& picture, glm::ivec2 windowPixels,
                                   const std::optional<Scene>& scene) {
-    if (picture.Size() == windowPixels) return picture;
     if (!framed || framed->Size() != windowPixels) {
         framed = std::make_unique<FrameImage>(windowPixels);
         keepsScenery = false;

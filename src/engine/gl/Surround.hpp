@@ -22,7 +22,7 @@ public:
 
     explicit Surround(MeshPass& meshes);
 
-    // The picture in the middle of a window of that size; the picture itself when the shapes agree.
+    // The picture in the middle of a window of another size.
     const FrameImage& Frame(const FrameImage& picture, glm::ivec2 windowPixels, const std::optional<Scene>& scene);
 
 private:
