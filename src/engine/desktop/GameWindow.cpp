@@ -97,7 +97,7 @@ struct GameWindow::State {
 
     void Draw() {
         renderer.Draw();
-        renderer.Framed(window.Pixels()).Present(window.Pixels());
+        renderer.Present(window.Pixels());
         SDL_GL_SwapWindow(window.Handle());
     }
 

@@ -73,9 +73,20 @@ Bitmap FrameImage::Read() const {
     return bitmap;
 }
 
-void FrameImage::Present(glm::ivec2 windowPixels) const {
-    if (windowPixels != size) DrawTo(0, windowPixels, Color{0, 0, 0});
-    Copy(framebuffer, 0, {{}, size}, GL_COLOR_BUFFER_BIT, (windowPixels - size) / 2);
+void FrameImage::Present(glm::ivec2 windowPixels, const FrameImage* around) const {
+    const glm::ivec2 corner = (windowPixels - size) / 2;
+    if (around) {
+        // Only the strips that the picture leaves free: copies cost as many pixels as they cover.
+        const glm::ivec2 far = corner + size;
+        for (const PixelArea& strip :
+             {PixelArea{{0, 0}, {windowPixels.x, corner.y}}, PixelArea{{0, far.y}, windowPixels},
+              PixelArea{{0, corner.y}, {corner.x, far.y}}, PixelArea{{far.x, corner.y}, {windowPixels.x, far.y}}}) {
+            if (!strip.IsEmpty()) Copy(around->framebuffer, 0, strip, GL_COLOR_BUFFER_BIT);
+        }
+    } else if (windowPixels != size) {
+        DrawTo(0, windowPixels, Color{0, 0, 0});
+    }
+    Copy(framebuffer, 0, {{}, size}, GL_COLOR_BUFFER_BIT, corner);
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size) : image(size) {

@@ -26,8 +26,8 @@ public:
     void CopyTo(const FrameImage& other, glm::ivec2 corner) const;
 
     Bitmap Read() const;
-    // In the middle of the window's framebuffer, with black around it.
-    void Present(glm::ivec2 windowPixels) const;
+    // In the middle of the window's framebuffer, with what `around` holds there around it, or black.
+    void Present(glm::ivec2 windowPixels, const FrameImage* around = nullptr) const;
 
 private:
     friend class RenderTarget;

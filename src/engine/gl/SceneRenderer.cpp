@@ -105,10 +105,20 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target)
     flats.Draw(drawables);
 }
 
+void SceneRenderer::Present(glm::ivec2 windowPixels) {
+    frame->Image().Present(windowPixels, frame->Size() == windowPixels ? nullptr : &Around(windowPixels));
+}
+
 const FrameImage& SceneRenderer::Framed(glm::ivec2 windowPixels) {
     if (frame->Size() == windowPixels) return frame->Image();
+    const FrameImage& framed = Around(windowPixels);
+    frame->Image().CopyTo(framed, (windowPixels - frame->Size()) / 2);
+    return framed;
+}
+
+const FrameImage& SceneRenderer::Around(glm::ivec2 windowPixels) {
     if (!surround) surround = std::make_unique<Surround>(meshes);
-    return surround->Frame(frame->Image(), windowPixels, shown);
+    return surround->Around(frame->Image(), windowPixels, shown);
 }
 
 unsigned SceneRenderer::PictureOf(const Camera& camera, Vec2 pixels) {

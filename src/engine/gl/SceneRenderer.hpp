@@ -19,7 +19,9 @@ public:
     void Draw();
     // What was last drawn; null before that.
     const FrameImage* Frame() const { return frame ? &frame->Image() : nullptr; }
-    // What was last drawn, in the middle of a window of that size and with its surroundings; after `Draw`.
+    // Into the window's framebuffer: what was last drawn, in the middle, with its surroundings. After `Draw`.
+    void Present(glm::ivec2 windowPixels);
+    // What `Present` shows, as an image of its own.
     const FrameImage& Framed(glm::ivec2 windowPixels);
 
 private:
@@ -30,6 +32,7 @@ private:
 
     void DrawCamera(const Camera& camera, const RenderTarget& target);
     unsigned PictureOf(const Camera& camera, Vec2 pixels);
+    const FrameImage& Around(glm::ivec2 windowPixels);
 
     TextureStore textures;
     MeshPass meshes;

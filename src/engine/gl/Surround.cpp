@@ -65,8 +65,8 @@ Surround::Surround(MeshPass& meshes)
       dimming(VertexSource, FragmentSource),
       spreading(VertexSource, FragmentSource, "#define SPREAD\n") {}
 
-const FrameImage& Surround::Frame(const FrameImage& picture, glm::ivec2 windowPixels,
-                                  const std::optional<Scene>& scene) {
+const FrameImage& Surround::Around(const FrameImage& picture, glm::ivec2 windowPixels,
+                                   const std::optional<Scene>& scene) {
     if (!framed || framed->Size() != windowPixels) {
         framed = std::make_unique<FrameImage>(windowPixels);
         keepsScenery = false;
@@ -83,7 +83,6 @@ const FrameImage& Surround::Frame(const FrameImage& picture, glm::ivec2 windowPi
         keepsScenery = false;
         SpreadEdges(picture, area);
     }
-    picture.CopyTo(*framed, corner);
     return *framed;
 }
 

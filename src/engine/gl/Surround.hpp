@@ -22,8 +22,8 @@ public:
 
     explicit Surround(MeshPass& meshes);
 
-    // The picture in the middle of a window of another size.
-    const FrameImage& Frame(const FrameImage& picture, glm::ivec2 windowPixels, const std::optional<Scene>& scene);
+    // What a window of another size shows around the picture; its middle is left as it was.
+    const FrameImage& Around(const FrameImage& picture, glm::ivec2 windowPixels, const std::optional<Scene>& scene);
 
 private:
     struct Look {
