@@ -1,5 +1,7 @@
 #include "board/TowerManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/desktop/OffscreenView.hpp"
+#include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "foundation/pools/GameEffectPool.hpp"
@@ -174,6 +176,27 @@ TEST_F(BattlefieldTest, EveryScreenShowsAllSlotsAndTheRoadBetweenTheBars) {
         for (const Vec3& point : std::span(road).subspan(1)) {
             EXPECT_TRUE(shows(point, 0.35f)); // the first is in the cave
         }
+    }
+}
+
+TEST_F(BattlefieldTest, TheLandFillsAWideOrATallScreen) {
+    OffscreenView view;
+    for (const auto& [width, height, stage] : {std::tuple(1920, 1080, 25), {1920, 1080, 95}, {420, 1300, 95}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, stage {}", width, height, stage));
+        options.width = width;
+        options.height = height;
+        Relaunch();
+        PlayerDataPrefabs::SET_CURRENT_STAGE(stage);
+        Load().ActiveMap();
+        engine->Step(Engine::FrameSeconds, [&] { view.Draw(); });
+
+        // Where the land ends, the camera's clear colour shows.
+        const Vec3 clear =
+            Vec3(Camera::Main()->clearColor.r, Camera::Main()->clearColor.g, Camera::Main()->clearColor.b);
+        const Bitmap picture = view.Pixels();
+        const auto bare = std::ranges::count_if(
+            picture.pixels, [&](Bitmap::Pixel pixel) { return Distance(Vec3(Vec4(pixel)) / 255.f, clear) < 0.03f; });
+        EXPECT_EQ(bare, 0);
     }
 }
 
