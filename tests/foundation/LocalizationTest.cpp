@@ -16,10 +16,13 @@ protected:
                      R"({"type": "LanguageData", "data": {"keys": ["play", "play"], "values": ["old", "開始"]}})");
     }
 
-    static Label& Show(std::string_view text, TextCaseComponent textCase = TextCaseComponent::None) {
+    static Label& Show(std::string_view text, TextCaseComponent textCase = TextCaseComponent::None,
+                       std::string_view category = DefaultCategory) {
         Label& label = SceneObject::Create("Label").Add<Label>();
         label.SetText(text);
-        label.Owner().Add<LocalizeHelper>().caseSelect = textCase;
+        LocalizeHelper& helper = label.Owner().Add<LocalizeHelper>();
+        helper.caseSelect = textCase;
+        helper.category = category;
         return label;
     }
 };
@@ -61,4 +64,17 @@ TEST_F(LocalizationTest, LabelsShowTheirKeysTextAndRefreshWhenEnabled) {
     play.Owner().SetActive(false);
     play.Owner().SetActive(true);
     EXPECT_EQ(play.Text(), "開始");
+}
+
+TEST_F(LocalizationTest, NeitherAnEmptyCategoryNorAnOddThrowReachesThePlayer) {
+    const Label& label = Show("play", TextCaseComponent::None, "");
+    Step();
+    EXPECT_EQ(label.Text(), "#_play");
+    EXPECT_EQ(Localization::Current().Get("", "play"), "");
+    EXPECT_EQ(Logged(LogLevel::Info, "Key is not exist: -play category is empty"), 2);
+
+    Localization& service = Localization::Current();
+    service.cultureInfoChanged.Connect([](Localization&) { throw 7; });
+    service.SetLocalCultureInfo("zh-TW");
+    EXPECT_EQ(service.LocalCultureInfo(), "zh-TW");
 }

@@ -19,14 +19,23 @@ void LanguageData::Validate() const {
 }
 
 std::string LocalizeProvider::Get(std::string_view category, std::string_view key) {
+    const auto missing = [&](std::string_view why) {
+        LogInfo("Key is not exist: {}-{} {}", category, key, why);
+        return std::string();
+    };
     auto cached = data.find(category);
-    if (cached == data.end()) cached = data.emplace(category, Load(category)).first;
-    const LanguageData* texts = cached->second.Get();
-    if (texts) {
-        if (const auto text = texts->data.find(key); text != texts->data.end()) return text->second;
+    if (cached == data.end()) {
+        try {
+            cached = data.emplace(category, Load(category)).first;
+        } catch (const std::invalid_argument& refusal) {
+            // Such as an empty category: a text that is missing like any other, never an error to the player.
+            return missing(refusal.what());
+        }
     }
-    LogInfo("Key is not exist: {}-{} {}", category, key, texts ? "no such key" : "no such text table");
-    return {};
+    const LanguageData* texts = cached->second.Get();
+    if (!texts) return missing("no such text table");
+    const auto text = texts->data.find(key);
+    return text == texts->data.end() ? missing("no such key") : text->second;
 }
 
 LanguageData* LocalizeProvider::Load(std::string_view category) const {
@@ -52,8 +61,8 @@ void Localization::SetLocalCultureInfo(std::string_view culture) {
     LogInfo("language: {}", cultureInfo);
     try {
         cultureInfoChanged(*this);
-    } catch (const std::exception&) {
-        // No listener may undo the change.
+    } catch (...) {
+        // No listener may undo the change, whatever it throws.
     }
 }
 } // namespace Quillon::Localization
