@@ -22,7 +22,7 @@ TEST_F(EventDispatcherTest, AStaticEventLastsUntilItsLastCallbackIsRemoved) {
     EXPECT_EQ(Logged(LogLevel::Error, "Can not remove event. The event CreepDies not exist."), 1);
 }
 
-TEST_F(EventDispatcherTest, AListenerThatThrowsIsDroppedAndOneAddedMeanwhileWaits) {
+TEST_F(EventDispatcherTest, AListenerThatThrowsAnythingIsDroppedAndOneAddedMeanwhileWaits) {
     Tovarin::EventDispatcher& hub = *Tovarin::EventDispatcher::Instance();
     std::string heard;
     hub.RegisterListener(EventID::ChangeGold, [&](Component*, const std::any&) {
@@ -30,11 +30,13 @@ TEST_F(EventDispatcherTest, AListenerThatThrowsIsDroppedAndOneAddedMeanwhileWait
         throw std::runtime_error("broken listener");
     });
     hub.RegisterListener(EventID::ChangeGold, [&](Component*, const std::any&) { heard += "second "; });
+    hub.RegisterListener(EventID::ChangeGold, [](Component*, const std::any&) { throw 42; });
     hub.PostEvent(EventID::ChangeGold, nullptr);
     hub.PostEvent(EventID::ChangeGold, nullptr);
 
     EXPECT_EQ(heard, "second second late ");
     EXPECT_EQ(Logged(LogLevel::Error, "broken listener"), 1);
+    EXPECT_EQ(Logged(LogLevel::Error, "not a std::exception"), 1);
 }
 
 TEST_F(EventDispatcherTest, AListenerEndsWithItsTarget) {

@@ -2,6 +2,21 @@
 
 #include "engine/core/Log.hpp"
 
+namespace {
+
+// Inside a handler: what was thrown, in words.
+std::string WhatWasThrown() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "a listener threw something that is not a std::exception";
+    }
+}
+
+} // namespace
+
 namespace Tovarin {
 Connection EventDispatcher::RegisterListener(EventID id, Listener listener, const Object* target) {
     Entry entry{Connection{++registered}, std::move(listener)};
@@ -24,8 +39,8 @@ void EventDispatcher::PostEvent(EventID id, Component* sender, const std::any& p
         if (entry.IsRedundant()) continue;
         try {
             entry.listener(sender, param);
-        } catch (const std::exception& error) {
-            LogError("{}", error.what());
+        } catch (...) {
+            LogError("{}", WhatWasThrown());
             RemoveListener(id, entry.connection);
         }
     }
