@@ -31,9 +31,11 @@ TEST_F(DatabaseTest, AUnitListIsRepairedFromItsObjects) {
     WriteContent("Rock.json", "{}");
     WriteContent("DB/CreepDB.json", R"({ "type": "Creep_DB",
         "creepList": ["A", null, null, "B", null], "objList": [null, "Rock", "Boss"] })");
-    EXPECT_THAT(Creep_DB::GetPrefabIDList(), ElementsAre(0, 7, 0));
-    ASSERT_EQ(Creep_DB::GetDB().objList.size(), 3u);
-    EXPECT_EQ(Creep_DB::GetDB().objList[2]->Name(), "B");
+    // Position 1 is dropped twice against the rock, B moves up to it, and the boss at position 2 fills the last gap.
+    EXPECT_THAT(Creep_DB::GetPrefabIDList(), ElementsAre(0, 0, 7));
+    std::vector<std::string> objects;
+    for (const Ref<SceneObject>& object : Creep_DB::GetDB().objList) objects.push_back(object->Name());
+    EXPECT_THAT(objects, ElementsAre("A", "B", "Boss"));
 
     Creep_DB::CheckPrefabID();
     EXPECT_EQ(Logged(LogLevel::Warning, "Creep prefab - "), 1);

@@ -24,15 +24,24 @@ std::vector<std::string> UnitDatabase<Db, UnitType>::Labels() {
     return Db::LabelsOf(GetList(), [](const Ref<UnitType>& unit) { return unit->unitName; });
 }
 
+// The object list does not shift when a unit entry is dropped: the next entry is tried against the same object.
 template <class Db, class UnitType>
 void UnitDatabase<Db, UnitType>::VerifyList() {
     auto [units, objects] = Db::GetDB().Lists();
-    for (std::size_t i = 0; i < std::min(units.size(), objects.size()); ++i) {
-        if (!units[i] && objects[i]) units[i] = objects[i]->template Get<UnitType>();
+    for (std::size_t i = 0; i < units.size();) {
+        if (!units[i] && i < objects.size() && objects[i]) units[i] = objects[i]->template Get<UnitType>();
+        if (!units[i]) {
+            units.erase(units.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (i < objects.size()) {
+            objects[i] = units[i]->Owner();
+        } else {
+            objects.emplace_back(units[i]->Owner());
+        }
+        ++i;
     }
-    std::erase(units, nullptr);
-    objects.clear();
-    for (const Ref<UnitType>& unit : units) objects.emplace_back(unit->Owner());
+    objects.resize(std::min(objects.size(), units.size()));
 }
 
 template <class Db, class UnitType>
