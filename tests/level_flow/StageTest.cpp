@@ -217,6 +217,22 @@ TEST_F(StageTest, AnOlderWaveSpawnsTheVeryTemplateThatItNamesAndLeavesTheStageAs
     EXPECT_EQ(spawner.FindWave(0)->TotalCreepsInWave(), 7);
 }
 
+TEST_F(StageTest, AnOlderWaveOfNoStageSpawnsBesideTheStageUnderWay) {
+    LoadBattle({PathThrough("Road", {{0, 0}, {5, 0}})}, R"("newWaveList": [{ "subWaveList": [{ "spawnCount": 3 }] }],
+        "waveList": [{ "subWaveList": [{ "prefab": "C" }] }, { "waveIdx": 1, "subWaveList": [{ "prefab": "Boss" }] }])");
+    screens.ClickStartButton();
+    SpawnManager& spawner = *SpawnManager::Instance();
+    for (const Wave& wave : spawner.waveList) spawner.SpawnWave(wave);
+    RunFor(2.5);
+    std::vector<std::string> names;
+    for (const Ref<UnitCreep>& creep : SpawnManager::GetCreepList()) names.push_back(creep->Owner().Name());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("A", "A", "A", "C", "Boss"));
+
+    ASSERT_TRUE(KillUntilPopup());
+    EXPECT_THAT(screens.requested, ElementsAre(GameState::Win));
+    EXPECT_EQ(CURRENT_STAGE(), 2);
+}
+
 TEST_F(StageTest, AWaveThatCannotRunIsAContentErrorThatNamesItsPlace) {
     WriteCreep("Stranger", R"("prefabID": 42)");
     const std::pair<const char*, const char*> cases[] = {

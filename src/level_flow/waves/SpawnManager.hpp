@@ -29,7 +29,8 @@ public:
     static void Spawn();
     // Spawns after `duration` seconds, unless the battle has started by then.
     void StartSpawn(float duration);
-    // Runs a wave of the older form as the stage with its index. That stage's own sub-waves stay as they are.
+    // Runs a wave of the older form as the stage with its index. That stage's own sub-waves stay as they are. A wave
+    // whose index is no stage's (-1 by default) spawns beside the one under way, and its creeps decide no stage.
     void SpawnWave(const Wave& wave);
     // The variant of that kind of creep for the stage being fought. They change every five stages.
     UnitCreep& GetCreepBaseOnIDAndCurrentLevel(int prefabId);

@@ -87,12 +87,14 @@ void SpawnManager::SpawnWave(const Wave& wave) {
     StartWave(design, &wave);
 }
 
-// The counts are kept in the listed wave with the design's index. An older wave names its creeps' very templates.
+// The counts are kept in the listed wave with the design's index, which takes over from the wave under way. A wave
+// of no stage has no counts, and spawns beside it. An older wave names its creeps' very templates.
 void SpawnManager::StartWave(WavePure& design, const Wave* older) {
-    StopSpawning();
-    WavePure& wave = WaveAt(design.waveIdx);
-    wave.spawned = wave.cleared = false;
-    wave.activeUnitCount = 0;
+    if (WavePure* listed = FindWave(design.waveIdx)) {
+        StopSpawning();
+        listed->spawned = listed->cleared = false;
+        listed->activeUnitCount = 0;
+    }
     spawning = true;
 
     design.ApplyTimingRules();
@@ -103,9 +105,9 @@ void SpawnManager::StartWave(WavePure& design, const Wave* older) {
         }
         ++subSpawning;
         const Ref<UnitCreep> prefab = older ? older->subWaveList[i].prefab : nullptr;
-        spawningRoutines.push_back(StartRoutine(SpawnSubWave(wave.waveIdx, i, design.subWaveList[i], prefab)));
+        spawningRoutines.push_back(StartRoutine(SpawnSubWave(design.waveIdx, i, design.subWaveList[i], prefab)));
     }
-    spawningRoutines.push_back(StartRoutine(FinishSpawning(wave.waveIdx)));
+    spawningRoutines.push_back(StartRoutine(FinishSpawning(design.waveIdx)));
 }
 
 void SpawnManager::StopSpawning() {
@@ -128,19 +130,19 @@ Routine SpawnManager::SpawnSubWave(int waveIdx, std::size_t subWaveIdx, SubWaveP
         if (i > 0) co_await Seconds(subWave.spacing);
         const UnitCreep& original = prefab ? *prefab : GetCreepBaseOnIDAndCurrentLevel(subWave.prefabId);
         AddActiveUnit(SpawnUnit(original, waveIdx, *subWave.path, subWave));
-        ++WaveAt(waveIdx).activeUnitCount;
+        if (WavePure* wave = FindWave(waveIdx)) ++wave->activeUnitCount;
     }
     --subSpawning;
 }
 
 Routine SpawnManager::FinishSpawning(int waveIdx) {
     co_await Until([this] { return subSpawning <= 0; });
-    WavePure& wave = WaveAt(waveIdx);
-    wave.spawned = true;
+    WavePure* wave = FindWave(waveIdx);
+    if (wave) wave->spawned = true;
     LogInfo("Done spawning wave-{}", waveIdx);
     spawning = false;
     // Its last creep may be dead already, or it may have had none.
-    WinStageIfClear(wave);
+    if (wave) WinStageIfClear(*wave);
 }
 
 UnitCreep& SpawnManager::GetCreepBaseOnIDAndCurrentLevel(int prefabId) {
