@@ -89,9 +89,11 @@ void UnitTower::Upgrade(int upgradeIdx) {
     }
     const Ref<UnitTower> successor = GetUpgradeTower(upgradeIdx);
     if (!successor) return;
+    // The successor is built where this one stands, so one off the board throws before anything has changed.
+    BuildPlatform& platform = *buildPlatform;
     LeaveBoard(false);
-    if (buildPlatform && TowerManager::UseFreeFormMode()) buildPlatform->Owner().SetParent(nullptr);
-    TowerManager::BuildTower(*successor, *buildPlatform, nodeID, true, true, GetTypeID());
+    if (TowerManager::UseFreeFormMode()) platform.Owner().SetParent(nullptr);
+    TowerManager::BuildTower(*successor, platform, nodeID, true, true, GetTypeID());
     Destroy(Owner());
 }
 

@@ -49,6 +49,17 @@ TEST_F(TowerTest, AnUpgradeToAnotherTemplateKeepsTheSlotAndTheType) {
     EXPECT_THAT((std::array{slot.GetTower()->prefabID, slot.GetTower()->GetTypeID()}), ElementsAre(4, 3));
 }
 
+TEST_F(TowerTest, AnUpgradeWithNowhereToBuildChangesNothing) {
+    WriteContent("Arena/Better.json", R"({ "components": { "UnitTower": { "prefabID": 4, "isTurret": false } } })");
+    const auto tower = Tower({}, "", R"("upgradeTowerList": ["Arena/Better"])");
+    const auto creep = Dummy({1, 0, 0});
+    EXPECT_THROW(tower->Upgrade(), std::logic_error);
+    RunFor(1.5);
+    ASSERT_TRUE(tower);
+    EXPECT_THAT(TowerManager::GetActiveTowerList(), ElementsAre(tower));
+    EXPECT_LT(creep->hp, 1000) << "it fights on";
+}
+
 TEST_F(TowerTest, AnAreaTowerPulsesOnItsTargetGroup) {
     Tower({}, R"("damageMin_AOE": 7, "damageMax_AOE": 7)",
           R"("isTurret": false, "isAOE": true, "targetGroup": "Ground")");
