@@ -45,6 +45,17 @@ TEST_F(PerkTest, EffectsAndPerksAddBeforeTheyMultiply) {
     EXPECT_EQ(other->GetFullHP(), 5) << "ids that outlive their manager are skipped";
 }
 
+TEST_F(PerkTest, AnAbilityPerksCostValueIsOneUnlessContentNamesIt) {
+    OpenWith(R"({ "prefabID": 1, "type": "ModifyAbility", "applyToAll": true, "effType": "Modifier" },
+        { "prefabID": 2, "type": "ModifyAbility", "applyToAll": true },
+        { "prefabID": 3, "type": "ModifyAbility", "abilityPIDList": [5], "effType": "Modifier", "costMul": 2.5 },
+        { "prefabID": 4, "type": "ModifyAbility", "abilityPIDList": [5], "costMul": 0.5 })");
+    BuyAll();
+    EXPECT_THAT((std::array{PerkManager::GetModAbilityCost(0), PerkManager::GetMulAbilityCost(0),
+                            PerkManager::GetModAbilityCost(5), PerkManager::GetMulAbilityCost(5)}),
+                ElementsAre(1, 1, 3.5, 0.5));
+}
+
 TEST_F(PerkTest, PerksChangeOnHitEffects) {
     OpenWith(
         R"({ "prefabID": 1, "type": "ModifyTower", "applyToAll": true, "effect": { "stats": { "effectOnHitIDList": [1] } } },

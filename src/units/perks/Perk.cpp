@@ -41,7 +41,6 @@ void Perk::ReadFrom(const Json& fields, Reader& reader) {
     // The first reading finds the type, wherever it stands among the fields.
     ReadFields(fields, *this, reader);
     MakeNeutral(effect, effType);
-    costMul = IsMultiplier() ? 1 : 0;
     ReadFields(fields, *this, reader);
 }
 
