@@ -26,9 +26,9 @@ constexpr float ExplosionSeconds = 2.5f;
 constexpr float MarkerHeight = 0.03f;
 constexpr int FirstSnowStage = 26;
 
+// A scene that does not exist leaves the battle as it stands, paused or not.
 void ChangeScene(const std::string& name) {
-    Scenes::Load(name);
-    Time::SetScale(1);
+    if (Scenes::Load(name)) Time::SetScale(1);
 }
 
 } // namespace

@@ -296,6 +296,19 @@ TEST_F(FrameworkSceneTest, PausingKeepsTheSpeedAndRestartingThawsTime) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(FrameworkSceneTest, AMainMenuThatIsNotThereLeavesThePauseAsItWas) {
+    Open();
+    TapAndWait("Pause");
+    const Ref<GameControl> before = GameControl::instance;
+    TapAndWait("PauseScreen/Menu");
+    EXPECT_EQ(Logged(LogLevel::Error, "There is no scene \"\""), 1);
+    EXPECT_TRUE(before);
+    EXPECT_TRUE(UIPauseScreen::IsActive());
+    EXPECT_EQ(Time::Scale(), 0);
+    TapOn("PauseScreen/Go");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(FrameworkSceneTest, GeneratedWavesAreFoughtUntilOneGetsThrough) {
     Open();
     const Ref<UnitTower> tower = Place(Mortar, 0);

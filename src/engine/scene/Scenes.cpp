@@ -92,8 +92,8 @@ const std::string& Scenes::ActiveName() {
     return loader.activeName;
 }
 
-void Scenes::Load(std::string_view name) {
-    loader.Begin(name, Activation::WhenLoaded, false);
+bool Scenes::Load(std::string_view name) {
+    return !loader.Begin(name, Activation::WhenLoaded, false)->IsDone();
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name, Activation activation) {

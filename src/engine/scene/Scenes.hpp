@@ -31,8 +31,9 @@ enum class Activation { WhenLoaded, Held };
 namespace Scenes {
 const std::string& ActiveName();
 
-// A scene that does not exist logs an error and changes nothing; its load counts as done.
-void Load(std::string_view name);
+// A scene that does not exist logs an error and changes nothing; its load counts as done. Answers whether the scene
+// exists and is on its way.
+bool Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, Activation activation = Activation::WhenLoaded);
 
 // True while the objects of the scene that is being left are disabled and destroyed.
