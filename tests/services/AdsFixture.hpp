@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/Time.hpp"
 #include "services/RemoteConfigHandler.hpp"
 #include "services/ServicesTypes.hpp"
 #include "services/ads/AdAudience.hpp"
@@ -43,6 +44,12 @@ protected:
 
     // One long frame.
     void Skip(double realSeconds) { engine->Step(realSeconds); }
+
+    // The machine sleeps: the calendar goes on, while the frame pacer's clock, and so real time, stands still.
+    void Sleep(double seconds) {
+        Time::SetCalendar(Time::UnixSeconds() + seconds);
+        Step();
+    }
 
     void StayInBackground(double realSeconds) {
         Application::SetPaused(PauseCause::Background, true);

@@ -203,6 +203,30 @@ TEST_F(FullScreenAdsTest, OnlyARealStayInTheBackgroundBringsAnAppOpenAdvert) {
     EXPECT_EQ(Overlay(), "none") << "its own pause is no stay in the background";
 }
 
+TEST_F(FullScreenAdsTest, TheAdvertsClocksCountTheTimeTheMachineSlept) {
+    StartAds();
+    EXPECT_TRUE(InterstitialShows());
+    Sleep(16);
+    EXPECT_TRUE(InterstitialShows()) << "the cooldown after an interstitial";
+    WatchVideo();
+    Sleep(11);
+    EXPECT_TRUE(Ads().CanWatchInterstitialAds()) << "the block after a video";
+    Sleep(5);
+    EXPECT_TRUE(InterstitialShows()) << "the cooldown after a video";
+
+    Application::SetPaused(PauseCause::Background, true);
+    Step();
+    Sleep(11);
+    Application::SetPaused(PauseCause::Background, false);
+    Step(2);
+    ASSERT_EQ(Overlay(), "appOpen") << "the stay in the background";
+    RunFor(20);
+    CloseAd();
+    ASSERT_TRUE(Provider().IsReadyAppOpenAds());
+    Sleep(4 * 3600);
+    EXPECT_FALSE(Provider().IsReadyAppOpenAds()) << "an app-open advert's freshness";
+}
+
 TEST_F(FullScreenAdsTest, AnAppOpenRequestIsAnsweredWhenTheAdvertFailsOrHasExpired) {
     StartAds();
     SetFailing(ServiceFault::AppOpenShow);

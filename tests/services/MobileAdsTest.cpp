@@ -72,6 +72,16 @@ TEST_F(MobileAdsTest, ACollapsibleRequestGetsAFreshIdOncePerInterval) {
     EXPECT_NE(client.requests[2].extras.at("collapsible_request_id"), first);
 }
 
+TEST_F(MobileAdsTest, AFreshCollapsibleIdFollowsASleepOfTheInterval) {
+    EmptyAdsClient client;
+    StartAds();
+    Ads().LoadBannerAds();
+    Sleep(120);
+    Ads().LoadBannerAds();
+    ASSERT_EQ(client.requests.size(), 2u);
+    EXPECT_TRUE(client.requests[1].extras.contains("collapsible_request_id"));
+}
+
 TEST_F(MobileAdsTest, TheRectangleTakesTheBannersPlaceButNotInTheVariant) {
     StartAds();
     Ads().LoadBannerAds();

@@ -66,7 +66,7 @@ void AdmobManager::HandlePaidEvent(AttributionClient& attribution, const AdValue
 }
 
 bool AdmobManager::IsOAAAvailable() const {
-    return appOpenAd && Time::RealNow() - loadTime < AppOpenLifeSeconds;
+    return appOpenAd && Time::UnixSeconds() - loadTime < AppOpenLifeSeconds;
 }
 
 void AdmobManager::LoadOpenAppAd() {
@@ -81,7 +81,7 @@ void AdmobManager::OnOpenAppAdLoaded(std::shared_ptr<AppOpenAd> loaded, const Sd
     if (loaded) {
         appOpenAd = std::move(loaded);
         failCount = 0;
-        loadTime = Time::RealNow();
+        loadTime = Time::UnixSeconds();
         return;
     }
     if (++failCount < AppOpenTiers.size()) {
@@ -134,9 +134,9 @@ void AdmobManager::LoadBanner(AdCallback failFallback) {
     request.extras["collapsible"] = edge;
     Tracking().EventAdsCheck(
         top ? TovarinEventName::AD_BANNER_TOP_POSITION : TovarinEventName::AD_BANNER_BOTTOM_POSITION, edge);
-    if (!lastRequestedNewUuid || Time::RealNow() - *lastRequestedNewUuid >= static_cast<double>(GetInterval())) {
+    if (!lastRequestedNewUuid || Time::UnixSeconds() - *lastRequestedNewUuid >= static_cast<double>(GetInterval())) {
         request.extras["collapsible_request_id"] = NewUuid();
-        lastRequestedNewUuid = Time::RealNow();
+        lastRequestedNewUuid = Time::UnixSeconds();
     }
 
     const auto onFailed = [this, generation = bannerGeneration](const SdkError& error) {

@@ -41,7 +41,7 @@ private:
     void OnOpenAppAdOver();
 
     std::shared_ptr<AppOpenAd> appOpenAd;
-    double loadTime = 0;
+    double loadTime = 0; // on the calendar, which goes on while the machine sleeps
     std::size_t failCount = 0;
     bool isShowingOAA = false;
     AdCallback onAdCloseOrFail;
@@ -50,7 +50,7 @@ private:
     int bannerGeneration = 0;
     AdCallback loadBannerFail;
     std::int64_t collapsibleNewIdInterval = -1;
-    std::optional<double> lastRequestedNewUuid;
+    std::optional<double> lastRequestedNewUuid; // on the calendar
 
     std::unique_ptr<AdView> mrecView;
     bool isMRECTop = false;

@@ -61,7 +61,7 @@ void AdsManager::ShowRewardVideo(std::string location, std::string buttonName, A
         .finishAds =
             [this, report, finishVideo]() mutable {
                 CallOnce(finishVideo);
-                interstitialsBlockedUntil = Time::RealNow() + InterstitialBlockSeconds;
+                interstitialsBlockedUntil = Time::UnixSeconds() + InterstitialBlockSeconds;
                 AdAudience::Current().CountRewarded();
                 TrackingTotalAds();
                 report(AD_RV_SUCCESS);
@@ -78,7 +78,7 @@ void AdsManager::ShowRewardVideo(std::string location, std::string buttonName, A
 }
 
 bool AdsManager::CanWatchInterstitialAds() const {
-    return Time::RealNow() >= interstitialsBlockedUntil;
+    return Time::UnixSeconds() >= interstitialsBlockedUntil;
 }
 
 void AdsManager::RequestInterstitial(std::string_view location, std::string_view buttonName) {

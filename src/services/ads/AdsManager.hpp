@@ -55,7 +55,7 @@ private:
     AdCallback HandOver(std::shared_ptr<Responses> responses, AdCallback Responses::*outcome);
 
     bool testMode = false;
-    double interstitialsBlockedUntil = 0; // real time
+    double interstitialsBlockedUntil = 0; // on the calendar, which goes on while the machine sleeps
     std::vector<std::weak_ptr<Responses>> pending;
 
     FIELDS(AdsManager, Component, testMode)

@@ -33,7 +33,8 @@ public:
     void HideMREC() override;
 
 private:
-    // A span of real time whose length is a remote value, read at its first use. It starts out elapsed.
+    // A span on the calendar, which goes on while the machine sleeps, whose length is a remote value read at its first
+    // use. It starts out elapsed a day ago.
     class Cooldown {
     public:
         Cooldown(std::string_view remoteKey, float fallbackSeconds);
