@@ -181,6 +181,23 @@ TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
     EXPECT_EQ(Preferences::All().size(), 3u);
 }
 
+TEST_F(StorageTest, OfTwoValuesThatWaitedOnAFullDiskTheNewerIsSaved) {
+    const auto save = [&](char value) {
+        Preferences::SetString("key", std::string(100'000, value));
+        Preferences::Flush();
+        Step();
+        engine->WaitForSaves();
+    };
+    {
+        const FullDisk full(50'000);
+        save('a');
+        save('b');
+    }
+    ASSERT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("key"), std::string(100'000, 'b'));
+}
+
 TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefused) {
     using testing::HasSubstr;
     using testing::ThrowsMessage;
