@@ -140,11 +140,12 @@ TEST_F(BattleTest, TurretsTrackShotsFlyAndBarsShow) {
 }
 
 TEST_F(BattleTest, OneSeedGivesTheSameBattleWithAnyNumberOfWorkers) {
+    constexpr int creepCount = static_cast<int>(Jobs::InlineLimit) + 500;
     const auto fight = [this](int workers) {
         Relaunch();
         Jobs::SetWorkerCount(workers);
-        Crowd::Start(*engine, Jobs::InlineLimit + 500);
-        RunFor(2);
+        Crowd::Start(*engine, creepCount);
+        EXPECT_TRUE(Crowd::IsStillFought(*engine, creepCount)) << "with " << workers << " workers";
         std::vector<float> outcome;
         for (const Ref<UnitCreep>& creep : SpawnManager::GetCreepList()) {
             outcome.insert(outcome.end(),
@@ -152,7 +153,9 @@ TEST_F(BattleTest, OneSeedGivesTheSameBattleWithAnyNumberOfWorkers) {
         }
         return outcome;
     };
-    EXPECT_TRUE(fight(1) == fight(8));
+    const std::vector<float> one = fight(1);
+    EXPECT_EQ(std::ssize(one), 4 * creepCount);
+    EXPECT_TRUE(one == fight(8));
     Jobs::SetWorkerCount(0);
 }
 
