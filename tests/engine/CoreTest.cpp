@@ -49,6 +49,20 @@ TEST(Random, IntegerRangesExcludeTheUpperEnd) {
     EXPECT_EQ(stream.Range(4, 4), 4);
 }
 
+TEST(Random, ABranchFollowsTheSeedAndLeavesTheGamesNumbersAsTheyAre) {
+    const auto draws = [](std::uint64_t seed, bool branched) {
+        Random::Seed(seed);
+        const std::uint64_t branch = branched ? Random::Branch(5).Next() : 0;
+        return std::pair(branch, Random::Range(0, 1 << 30));
+    };
+    EXPECT_EQ(draws(3, true).second, draws(3, false).second);
+    EXPECT_EQ(draws(3, true), draws(3, true));
+    EXPECT_NE(draws(3, true).first, draws(4, true).first);
+    Random::Seed(3);
+    EXPECT_NE(Random::Branch(5).Next(), Random::Branch(6).Next());
+    Random::Seed(1);
+}
+
 TEST_F(CoreTest, JobsVisitEveryItemOnce) {
     std::vector<int> visits(Jobs::InlineLimit * 3);
     Jobs::ParallelFor(visits.size(), 10, [&](std::size_t i) { ++visits[i]; });

@@ -4,6 +4,7 @@
 
 namespace {
 
+std::uint64_t& seeded = ProcessWide<std::uint64_t>(1);
 RandomStream& game = ProcessWide<RandomStream>();
 
 } // namespace
@@ -36,6 +37,7 @@ Vec2 RandomStream::InsideUnitCircle() {
 }
 
 void Random::Seed(std::uint64_t seed) {
+    seeded = seed;
     game = RandomStream(seed);
 }
 
@@ -53,4 +55,9 @@ int Random::Range(int min, int maxExclusive) {
 
 Vec2 Random::InsideUnitCircle() {
     return game.InsideUnitCircle();
+}
+
+RandomStream Random::Branch(std::uint64_t purpose) {
+    // Mixed once more, so that no branch runs in step with the game's own stream.
+    return RandomStream(RandomStream(seeded ^ purpose).Next());
 }

@@ -29,4 +29,7 @@ float Value();
 float Range(float min, float max);
 int Range(int min, int maxExclusive);
 Vec2 InsideUnitCircle();
+// A stream of its own that the seed decides, one for each `purpose`, for a draw that must leave the game's numbers as
+// they are.
+RandomStream Branch(std::uint64_t purpose);
 } // namespace Random
