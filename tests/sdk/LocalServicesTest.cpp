@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Files.hpp"
 #include "sdk/AnalyticsClient.hpp"
 #include "sdk/AttributionClient.hpp"
@@ -104,6 +106,34 @@ TEST_F(LocalServicesTest, ActivatedValuesOutliveTheLaunchAndEveryBadAnswer) {
     Relaunch();
     EXPECT_EQ(FetchAndActivate(), FetchInfo::Status::Success);
     EXPECT_EQ(Sdk::RemoteConfig().GetString("n"), "") << "no address means no remote values";
+}
+
+TEST_F(LocalServicesTest, WithoutAnAddressEachDataFolderKeepsTheSegmentItDrewFirst) {
+    const auto served = [&] {
+        EXPECT_EQ(FetchAndActivate(), FetchInfo::Status::Success);
+        return Sdk::RemoteConfig().GetString("segment");
+    };
+    const auto folder = [&](std::uint64_t number) { return scratch.Location() / fmt::format("data{}", number); };
+    std::set<std::string> drawn;
+    for (options.seed = 1; options.seed <= 8; ++options.seed) {
+        options.dataFolder = folder(options.seed);
+        Relaunch();
+        drawn.insert(served());
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre("1330", "1331"));
+
+    options.dataFolder = folder(1);
+    Relaunch();
+    const std::string first = Sdk::RemoteConfig().GetString("segment");
+    for (options.seed = 2; options.seed <= 8; ++options.seed) {
+        Relaunch();
+        EXPECT_EQ(Sdk::RemoteConfig().GetString("segment"), first) << "before the fetch";
+        EXPECT_EQ(served(), first);
+    }
+    ServeRemoteValues(R"({"segment": 7})");
+    EXPECT_EQ(served(), "7") << "an address's value wins";
+    Relaunch();
+    EXPECT_EQ(served(), first);
 }
 
 TEST_F(LocalServicesTest, BadSettingsAreRefused) {

@@ -107,6 +107,23 @@ TEST_F(StartUpTest, WithoutARemoteValueTheSegmentIsDrawnIfLoadingLastsASecond) {
     EXPECT_THAT(drawn, testing::ElementsAre(1330, 1331));
 }
 
+TEST_F(StartUpTest, WithoutARemoteAddressAPlayersSegmentChangesAtMostOnce) {
+    std::set<int> kept;
+    for (std::uint64_t player = 1; player <= 8; ++player) {
+        options.dataFolder = scratch.Location() / fmt::format("data{}", player);
+        std::vector<int> segments;
+        for (std::uint64_t launch = 0; launch < 3; ++launch) {
+            options.seed = player * 3 + launch; // so that a segment drawn anew could differ
+            Relaunch();
+            Launch(1);
+            segments.push_back(Record().testSegment);
+        }
+        EXPECT_EQ(segments[1], segments[2]) << "player " << player;
+        kept.insert(segments[2]);
+    }
+    EXPECT_THAT(kept, testing::ElementsAre(1330, 1331));
+}
+
 TEST_F(StartUpTest, TheRecordIsSavedOnTheWayToTheBackgroundButNotOnReturn) {
     Launch();
     Record().numberAds = 1;

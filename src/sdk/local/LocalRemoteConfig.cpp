@@ -1,9 +1,12 @@
 #include "sdk/local/LocalRemoteConfig.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/MainThread.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Setting.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/Device.hpp"
@@ -19,6 +22,10 @@ namespace {
 constexpr float TimeoutSeconds = 3;
 constexpr std::size_t MaxBodyBytes = 256 << 10;
 constexpr std::int64_t ThrottleSeconds = 60 * 60;
+
+constexpr std::string_view SegmentKey = "segment";
+constexpr std::array<std::string_view, 2> SegmentArms = {"1330", "1331"};
+constexpr std::uint64_t SegmentDraw = 0x5e9e47; // its own branch of the seeded random numbers
 
 bool IsAddress(const std::string& url) {
     return url.empty() || url.starts_with("https://") || url.starts_with("http://") || url.starts_with("file:");
@@ -65,8 +72,23 @@ std::optional<Values> Download(const std::string& url) {
 } // namespace
 
 LocalRemoteConfig::LocalRemoteConfig()
-    : file(DataFile("remote_config.json")), active(Flatten(Recall(file)).value_or(Values{})) {
+    : file(DataFile("remote_config.json")),
+      segmentFile(DataFile("remote_segment.json")),
+      active(Flatten(Recall(file)).value_or(Values{})) {
     if (IsOnAnotherMachine(Url.Get())) Device::RequireNetwork();
+    const Values kept = Flatten(Recall(segmentFile)).value_or(Values{});
+    const auto arm = kept.find(SegmentKey);
+    if (arm != kept.end() && std::ranges::count(SegmentArms, arm->second) > 0) segment = arm->second;
+}
+
+std::string LocalRemoteConfig::Segment() {
+    if (!segment.empty()) return segment;
+    const int arm = Random::Branch(SegmentDraw).Range(0, static_cast<int>(SegmentArms.size()));
+    segment = SegmentArms[static_cast<std::size_t>(arm)];
+    // Ahead of the fetch that serves it, so that no later launch of this folder draws another.
+    worker.Post(
+        [file = segmentFile, kept = Json(Json::Members{{std::string(SegmentKey), segment}})] { Remember(file, kept); });
+    return segment;
 }
 
 void LocalRemoteConfig::SetDefaults(const Defaults& values, std::function<void()> onStored) {
@@ -93,8 +115,11 @@ void LocalRemoteConfig::Fetch(int, std::function<void(FetchOutcome)> onFetched) 
         return settle({Failure, FetchInfo::Failure::Throttled, Time::UnixNow() + ThrottleSeconds}, {});
     }
     if (!GetsThrough(ServiceFault::ConfigFetch)) return settle(Failed, {});
-    worker.Post([settle, Failed, url = Url.Get()] {
-        const std::optional<Values> values = Download(url);
+    const std::string& url = Url.Get();
+    const std::string arm = url.empty() ? Segment() : "";
+    worker.Post([settle, Failed, url, arm] {
+        std::optional<Values> values = Download(url);
+        if (values && !arm.empty()) values->insert_or_assign(std::string(SegmentKey), arm);
         settle(values ? FetchInfo{Success} : Failed, values);
     });
 }

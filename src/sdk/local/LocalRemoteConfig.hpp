@@ -8,6 +8,8 @@
 #include "sdk/RemoteConfigClient.hpp"
 
 // Fetches a flat JSON object from the setting `remoteConfig.url`, and keeps the activated values in the data folder.
+// Without an address it stands in for a server that runs the game's A/B test: it serves "segment" as 1330 or 1331,
+// drawn once for the data folder and kept there.
 class LocalRemoteConfig final : public RemoteConfigClient {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -27,7 +29,12 @@ public:
     void RequestInstallationToken(std::function<void(const std::string&)> onToken) override;
 
 private:
+    // The arm of this data folder, drawn on first use.
+    std::string Segment();
+
     std::filesystem::path file;
+    std::filesystem::path segmentFile;
+    std::string segment;
     Values defaults;
     Values active;
     std::optional<Values> fetched;
