@@ -40,6 +40,7 @@ void DeclareOptions(CLI::App& app, Program program, CommandLine& line) {
         ->type_name("UNIX_SECONDS")
         ->check(CLI::Range(std::int64_t{0}, LatestClock).description(""));
     app.add_option("--scene", line.scene, "Launches into this scene in place of the loading scene")->type_name("NAME");
+    app.add_option("--record", line.record, "Writes what the speakers would play to a WAV file")->type_name("FILE");
     app.add_option("script", line.script, "Commands, one a line; without it they come from standard input")
         ->type_name("FILE");
 }

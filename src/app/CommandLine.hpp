@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> clock;
     std::string scene;
+    std::filesystem::path record;
     std::filesystem::path script;
 };
 

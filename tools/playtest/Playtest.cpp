@@ -6,11 +6,13 @@
 #include "app/Folders.hpp"
 #include "app/Launch.hpp"
 #include "app/UserSettings.hpp"
+#include "engine/audio/Sounds.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/desktop/OffscreenView.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Input.hpp"
+#include "playtest/Recording.hpp"
 #include "sdk/local/LocalServices.hpp"
 
 namespace {
@@ -35,6 +37,10 @@ Playtest::Playtest(CommandLine commandLine) : line(std::move(commandLine)) {
     }
     if (line.seed) options.seed = *line.seed;
     if (line.clock) options.unixSeconds = static_cast<double>(*line.clock);
+    if (!line.record.empty()) {
+        recording = std::make_unique<Recording>(line.record);
+        options.sound = SoundOutput::Recording;
+    }
     Prepare();
 }
 
@@ -91,7 +97,10 @@ void Playtest::Kill() {
 }
 
 void Playtest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine->Step();
+    for (int i = 0; i < frames; ++i) {
+        engine->Step();
+        if (recording) recording->Append(Sounds::TakeMix());
+    }
 }
 
 void Playtest::Wait(double seconds) {
@@ -102,6 +111,7 @@ void Playtest::Wait(double seconds) {
 void Playtest::Settle() {
     engine->WaitForSaves();
     if (launched) LocalServices::FlushLogs();
+    if (recording) recording->Flush();
 }
 
 void Playtest::Screenshot(const std::filesystem::path& file) {

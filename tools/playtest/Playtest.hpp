@@ -11,6 +11,7 @@
 #include "engine/storage/TemporaryFolder.hpp"
 
 class OffscreenView;
+class Recording;
 
 // A command could not do what it was asked. The game is unharmed.
 class PlaytestError : public std::runtime_error {
@@ -39,7 +40,7 @@ public:
 
     void Step(int frames = 1);
     void Wait(double seconds);
-    // Returns when the saves already begun, and the services' logs, are on disk.
+    // Returns when the saves already begun, the services' logs and the recording are on disk.
     void Settle();
     void Screenshot(const std::filesystem::path& file);
 
@@ -67,6 +68,7 @@ private:
     EngineOptions options;
     std::unique_ptr<OffscreenView> view;
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<Recording> recording;
     bool launched = false;
     int earlierErrors = 0;
     int earlierWarnings = 0;

@@ -106,12 +106,15 @@ struct Mixer::State {
         return true;
     }
 
-    void Render(float seconds) {
+    // Silence unless `isHeard`.
+    void Render(float seconds, bool isHeard) {
         framesOwed += static_cast<double>(seconds) * Sounds::SampleRate;
         const auto frames = static_cast<std::size_t>(framesOwed);
         framesOwed -= static_cast<double>(frames);
         mix.resize(mix.size() + frames * 2);
-        if (frames > 0) alcRenderSamplesSOFT(device, &mix[mix.size() - frames * 2], static_cast<ALCsizei>(frames));
+        if (frames > 0 && isHeard) {
+            alcRenderSamplesSOFT(device, &mix[mix.size() - frames * 2], static_cast<ALCsizei>(frames));
+        }
     }
 
     ALCdevice* device = nullptr;
@@ -130,14 +133,15 @@ struct Mixer::State {
 std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
     if (output == SoundOutput::None) return nullptr;
     static constexpr ALCint ForDevice[]{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    static constexpr ALCint ForLoopback[]{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Sounds::SampleRate,
-                                          ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+    const ALCint isLimited = output == SoundOutput::Loopback ? ALC_FALSE : ALC_TRUE;
+    const ALCint forLoopback[]{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Sounds::SampleRate,
+                               ALC_OUTPUT_LIMITER_SOFT,  isLimited,       0};
     auto state = std::make_unique<State>();
-    state->isLoopback = output == SoundOutput::Loopback;
+    state->isLoopback = output != SoundOutput::Device;
     state->device = state->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
     if (!state->device) return nullptr;
-    state->context = alcCreateContext(state->device, state->isLoopback ? ForLoopback : ForDevice);
+    state->context = alcCreateContext(state->device, state->isLoopback ? forLoopback : ForDevice);
     if (!state->context || !alcMakeContextCurrent(state->context)) return nullptr;
     return std::unique_ptr<Mixer>(new Mixer(std::move(state)));
 }
@@ -190,10 +194,14 @@ void Mixer::Step(float seconds, float volume) {
         sound.age += seconds;
         if (!State::Drive(sound)) Stop(channel);
     }
-    if (state->isLoopback) state->Render(seconds);
+    if (state->isLoopback) state->Render(seconds, true);
 }
 
-// The loopback output is mixed by `Step`, which does not run during a pause.
+void Mixer::Rest(float seconds) {
+    if (state->isLoopback) state->Render(seconds, false);
+}
+
+// A loopback output is mixed by `Step`, which does not run during a pause.
 void Mixer::SetPaused(bool paused) {
     if (state->isLoopback) return;
     if (paused) {

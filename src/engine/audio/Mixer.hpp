@@ -26,6 +26,8 @@ public:
     void Stop(Channel channel);
 
     void Step(float seconds, float volume);
+    // A paused device plays nothing for that long.
+    void Rest(float seconds);
     void SetPaused(bool paused);
     std::vector<float> TakeMix();
 

@@ -24,6 +24,10 @@ void Step() {
     if (mixer) mixer->Step(Time::RealDelta(), SoundListener::Volume());
 }
 
+void Rest() {
+    if (mixer) mixer->Rest(Time::RealDelta());
+}
+
 void SetPaused(bool paused) {
     if (mixer) mixer->SetPaused(paused);
 }

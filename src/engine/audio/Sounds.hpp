@@ -5,8 +5,9 @@
 
 class Mixer;
 
-// `Device` falls back to `None` on a machine without sound. `Loopback` mixes into memory, for `Sounds::TakeMix`.
-enum class SoundOutput { None, Device, Loopback };
+// `Device` falls back to `None` on a machine without sound. `Loopback` mixes into memory, unlimited, for
+// `Sounds::TakeMix`; `Recording` does too, after the limiter that the device has, which is what the speakers get.
+enum class SoundOutput { None, Device, Loopback, Recording };
 
 // One sound in the mixer.
 enum class Channel : std::uint64_t { None };
@@ -14,12 +15,14 @@ enum class Channel : std::uint64_t { None };
 namespace Sounds {
 inline constexpr int SampleRate = 44100;
 
-// With the loopback output: all that was mixed since the last call, left and right interleaved and not limited.
+// With a loopback output: all that was mixed since the last call, left and right interleaved. A pause is heard as
+// silence, so the mix keeps real time.
 std::vector<float> TakeMix();
 
-// For the frame loop.
+// For the frame loop: `Step` in a frame of the game, `Rest` in a frame of a pause.
 void Open(SoundOutput output);
 void Step();
+void Rest();
 void SetPaused(bool paused);
 // Null when nothing can be heard.
 Mixer* ActiveMixer();

@@ -73,6 +73,7 @@ void Engine::Step(double realSeconds, const std::function<void()>& draw) {
         GameFrame(realSeconds, draw);
     } else {
         Time::PassRealTime(realSeconds);
+        Sounds::Rest();
         if (!Application::IsPausedBy(PauseCause::Background)) OverlayFrame(draw);
     }
     // At once, so that the press it cancels is the old one and not the first one meant for what comes next.

@@ -1,0 +1,103 @@
+#include "playtest/Recording.hpp"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "engine/audio/Sounds.hpp"
+#include "engine/core/Errors.hpp"
+#include "playtest/Playtest.hpp"
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "a WAV file is little-endian, and so are its samples here");
+
+constexpr std::uint16_t FloatFormat = 3;
+constexpr std::uint16_t Channels = 2;
+constexpr std::uint16_t FrameBytes = Channels * sizeof(float);
+// RIFF, fmt with its extension size, fact (a format other than PCM has one) and data.
+constexpr std::uint32_t HeaderBytes = 12 + 26 + 12 + 8;
+// The sizes in the header have 32 bits.
+constexpr std::uint32_t MostDataBytes =
+    (std::numeric_limits<std::uint32_t>::max() - (HeaderBytes - 8)) / FrameBytes * FrameBytes;
+
+std::string Header(std::uint32_t dataBytes) {
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    bytes += "RIFF";
+    put(HeaderBytes - 8 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    put(18, 4);
+    put(FloatFormat, 2);
+    put(Channels, 2);
+    put(Sounds::SampleRate, 4);
+    put(Sounds::SampleRate * FrameBytes, 4);
+    put(FrameBytes, 2);
+    put(32, 2);
+    put(0, 2);
+    bytes += "fact";
+    put(4, 4);
+    put(dataBytes / FrameBytes, 4);
+    bytes += "data";
+    put(dataBytes, 4);
+    return bytes;
+}
+
+bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(descriptor, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+Recording::Recording(std::filesystem::path path) : file(std::move(path)) {
+    descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string header = Header(0);
+    if (descriptor < 0 || !WriteAll(descriptor, header.data(), header.size())) {
+        throw FatalError(fmt::format("cannot write the recording {}: {}", file.string(), std::strerror(errno)));
+    }
+}
+
+Recording::~Recording() {
+    Flush();
+    close(descriptor);
+}
+
+void Recording::Append(std::span<const float> samples) {
+    if (!failure.empty()) Stop(failure);
+    if (isStopped) return;
+    const std::size_t size = std::min<std::size_t>(samples.size_bytes(), MostDataBytes - dataBytes);
+    if (!WriteAll(descriptor, reinterpret_cast<const char*>(samples.data()), size)) Stop(std::strerror(errno));
+    dataBytes += static_cast<std::uint32_t>(size);
+    if (size < samples.size_bytes()) Stop("a WAV file holds no more");
+}
+
+void Recording::Flush() {
+    const std::string header = Header(dataBytes);
+    const bool isWritten = pwrite(descriptor, header.data(), header.size(), 0) == std::ssize(header);
+    if (!isWritten && !isStopped && failure.empty()) failure = std::strerror(errno);
+}
+
+double Recording::Seconds() const {
+    return static_cast<double>(dataBytes / FrameBytes) / Sounds::SampleRate;
+}
+
+void Recording::Stop(const std::string& reason) {
+    isStopped = true;
+    failure.clear();
+    Flush();
+    throw PlaytestError(fmt::format("the recording {} stops at {:.2f} s: {}", file.string(), Seconds(), reason));
+}
