@@ -1,9 +1,11 @@
+#include <cstring>
 #include <fstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/content/Json.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/storage/FolderLock.hpp"
 #include "engine/storage/TemporaryFolder.hpp"
@@ -51,6 +53,7 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"mergehold", "mergehold-playtest"},
         {"mergehold-playtest --data-dir busy", "in use"},
         {"mergehold-playtest no-such-script", "no-such-script"},
+        {"mergehold-playtest --record no/such/folder.wav", "cannot write the recording no/such/folder.wav"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);
@@ -92,6 +95,41 @@ TEST_F(ProgramsTest, TheSameSeedPlaysTheSameGameWhetherOrNotItIsDrawn) {
     const std::string first = play("a", 3, "wait 0");
     EXPECT_TRUE(play("b", 3, "screenshot b.png") == first);
     EXPECT_FALSE(play("c", 4, "wait 0") == first);
+}
+
+TEST_F(ProgramsTest, ARecordingHoldsTheWholeRunOnTheVirtualClockAndChangesNothing) {
+    const std::string tool = "mergehold-playtest --set consent.required=false --set ads.available=false";
+    const std::string commands = "launch\nuntil screen Play\nwait 2\nbackground\nwait 1.5\nforeground\nwait 1\nstate\n";
+    const Outcome plain = Shell(tool, commands);
+    const Outcome recorded = Shell(tool + " --record a.wav", commands);
+    Shell(tool + " --record b.wav", commands + "kill\n");
+    EXPECT_EQ(recorded.output, plain.output);
+    const std::string wave = ReadFile(home.Location() / "a.wav").value();
+    EXPECT_TRUE(ReadFile(home.Location() / "b.wav") == wave) << "a kill loses nothing, and a run is repeatable";
+
+    // The header of 32-bit floats in stereo, and what it says of the samples after it.
+    ASSERT_GT(wave.size(), 58u);
+    const auto number = [&](std::size_t offset, std::size_t size) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            value |= std::uint32_t{static_cast<unsigned char>(wave[offset + i])} << 8 * i;
+        return value;
+    };
+    const std::size_t dataBytes = wave.size() - 58;
+    EXPECT_EQ(wave.substr(0, 4) + wave.substr(8, 8) + wave.substr(38, 4) + wave.substr(50, 4), "RIFFWAVEfmt factdata");
+    EXPECT_EQ(number(4, 4), wave.size() - 8);
+    const std::vector<std::uint32_t> format{number(16, 4), number(20, 2), number(22, 2), number(24, 4),
+                                            number(28, 4), number(32, 2), number(34, 2), number(36, 2)};
+    EXPECT_EQ(format, (std::vector<std::uint32_t>{18, 3, 2, 44100, 44100 * 8, 8, 32, 0}));
+    EXPECT_EQ(number(42, 4), 4u);
+    EXPECT_EQ(number(46, 4) * 8, dataBytes);
+    EXPECT_EQ(number(54, 4), dataBytes);
+
+    const std::string state = recorded.output.substr(recorded.output.rfind('{'));
+    EXPECT_NEAR(static_cast<double>(dataBytes / 8) / 44100, Json::Parse(state).Find("seconds")->Number(), 1e-3);
+    std::vector<float> lastSecond(44100 * 2);
+    std::memcpy(lastSecond.data(), wave.data() + wave.size() - lastSecond.size() * 4, lastSecond.size() * 4);
+    EXPECT_GT(std::ranges::max(lastSecond), 0.05f) << "the music is heard";
 }
 
 TEST_F(ProgramsTest, KillSavesNothingMoreWhereQuitSavesAll) {

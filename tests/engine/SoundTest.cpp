@@ -92,6 +92,31 @@ TEST_F(SoundTest, ALoopOutlastsAFloodOfOneShotsAndEndsWithItsSource) {
     EXPECT_NEAR(Heard(440).x, 0, 1e-3f);
 }
 
+TEST_F(SoundTest, ARecordingIsLimitedAsTheDeviceIsAndAPauseIsHeardAsSilence) {
+    constexpr std::size_t Frame = Sounds::SampleRate / 60 * 2;
+    for (const SoundOutput output : {SoundOutput::Loopback, SoundOutput::Recording}) {
+        SoundSource& hum = Launch(output);
+        WriteContent("Drone.json", R"({ "type": "SoundClip", "recipe": { "seconds": 2, "step": 2, "peak": 1,
+            "voices": { "drone": { "tones": [{ "sustain": 1 }] } } } })");
+        SoundSource& drone = SceneObject::Create("Drone").Add<SoundSource>();
+        drone.clip = Resources::Load<SoundClip>("Drone");
+        hum.Play();
+        drone.Play();
+        Step(30);
+        Application::SetPaused(PauseCause::Overlay, true);
+        Step(30);
+        Application::SetPaused(PauseCause::Overlay, false);
+        Step(30);
+        const std::vector<float> mix = Sounds::TakeMix();
+        ASSERT_EQ(mix.size(), 90 * Frame);
+        const std::span heard(mix);
+        const float loudest = output == SoundOutput::Loopback ? 1.5f : 1;
+        EXPECT_NEAR(PeakOf(heard.first(30 * Frame)), loudest, 0.02f);
+        EXPECT_EQ(PeakOf(heard.subspan(31 * Frame, 28 * Frame)), 0);
+        EXPECT_NEAR(PeakOf(heard.last(28 * Frame)), loudest, 0.02f);
+    }
+}
+
 TEST_F(SoundTest, NotesSoundInTuneAndInTimeAndAWrongOneFailsTheLoad) {
     Recipe recipe{.seconds = 2, .step = 0.5f, .peak = 1};
     recipe.voices["tune"] = {.tones{{.sustain = 1}}, .notes{"C4 | .", "Eb5+F#3 -"}};
