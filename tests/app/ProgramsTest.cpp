@@ -97,6 +97,32 @@ TEST_F(ProgramsTest, TheSameSeedPlaysTheSameGameWhetherOrNotItIsDrawn) {
     EXPECT_FALSE(play("c", 4, "wait 0") == first);
 }
 
+// The seconds of sound in a WAV file as the playtest tool writes it, after checking that its header says so.
+double SecondsRecorded(const std::string& wave) {
+    constexpr std::size_t HeaderBytes = 58;
+    if (wave.size() < HeaderBytes) {
+        ADD_FAILURE() << "no header";
+        return 0;
+    }
+    const auto number = [&](std::size_t offset, std::size_t size) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            value |= std::uint32_t{static_cast<unsigned char>(wave[offset + i])} << 8 * i;
+        }
+        return value;
+    };
+    const std::size_t dataBytes = wave.size() - HeaderBytes;
+    EXPECT_EQ(wave.substr(0, 4) + wave.substr(8, 8) + wave.substr(38, 4) + wave.substr(50, 4), "RIFFWAVEfmt factdata");
+    // Sizes of the chunks, then 32-bit floats in stereo.
+    const std::vector<std::uint32_t> fields{number(4, 4),  number(16, 4), number(42, 4), number(46, 4) * 8,
+                                            number(54, 4), number(20, 2), number(22, 2), number(24, 4),
+                                            number(28, 4), number(32, 2), number(34, 2), number(36, 2)};
+    const auto size = static_cast<std::uint32_t>(dataBytes);
+    EXPECT_EQ(fields, (std::vector<std::uint32_t>{size + 50, 18, 4, size, size, 3, 2, 44100, 44100 * 8, 8, 32, 0}));
+    EXPECT_EQ(dataBytes % 8, 0u);
+    return static_cast<double>(dataBytes / 8) / 44100;
+}
+
 TEST_F(ProgramsTest, ARecordingHoldsTheWholeRunOnTheVirtualClockAndChangesNothing) {
     const std::string tool = "mergehold-playtest --set consent.required=false --set ads.available=false";
     const std::string commands = "launch\nuntil screen Play\nwait 2\nbackground\nwait 1.5\nforeground\nwait 1\nstate\n";
@@ -107,29 +133,21 @@ TEST_F(ProgramsTest, ARecordingHoldsTheWholeRunOnTheVirtualClockAndChangesNothin
     const std::string wave = ReadFile(home.Location() / "a.wav").value();
     EXPECT_TRUE(ReadFile(home.Location() / "b.wav") == wave) << "a kill loses nothing, and a run is repeatable";
 
-    // The header of 32-bit floats in stereo, and what it says of the samples after it.
-    ASSERT_GT(wave.size(), 58u);
-    const auto number = [&](std::size_t offset, std::size_t size) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < size; ++i)
-            value |= std::uint32_t{static_cast<unsigned char>(wave[offset + i])} << 8 * i;
-        return value;
-    };
-    const std::size_t dataBytes = wave.size() - 58;
-    EXPECT_EQ(wave.substr(0, 4) + wave.substr(8, 8) + wave.substr(38, 4) + wave.substr(50, 4), "RIFFWAVEfmt factdata");
-    EXPECT_EQ(number(4, 4), wave.size() - 8);
-    const std::vector<std::uint32_t> format{number(16, 4), number(20, 2), number(22, 2), number(24, 4),
-                                            number(28, 4), number(32, 2), number(34, 2), number(36, 2)};
-    EXPECT_EQ(format, (std::vector<std::uint32_t>{18, 3, 2, 44100, 44100 * 8, 8, 32, 0}));
-    EXPECT_EQ(number(42, 4), 4u);
-    EXPECT_EQ(number(46, 4) * 8, dataBytes);
-    EXPECT_EQ(number(54, 4), dataBytes);
-
     const std::string state = recorded.output.substr(recorded.output.rfind('{'));
-    EXPECT_NEAR(static_cast<double>(dataBytes / 8) / 44100, Json::Parse(state).Find("seconds")->Number(), 1e-3);
+    EXPECT_NEAR(SecondsRecorded(wave), Json::Parse(state).Find("seconds")->Number(), 1e-3);
     std::vector<float> lastSecond(44100 * 2);
     std::memcpy(lastSecond.data(), wave.data() + wave.size() - lastSecond.size() * 4, lastSecond.size() * 4);
     EXPECT_GT(std::ranges::max(lastSecond), 0.05f) << "the music is heard";
+}
+
+TEST_F(ProgramsTest, ARecordingThatCannotGrowSaysSoOnceAndStaysWhole) {
+    const Outcome outcome = Shell("ulimit -f 400 && mergehold-playtest --record a.wav", "launch\nwait 1\nwait 1\n");
+    const double seconds = SecondsRecorded(ReadFile(home.Location() / "a.wav").value());
+    EXPECT_GT(seconds, 0.2);
+    EXPECT_EQ(outcome.output,
+              fmt::format("{{\"ok\":true}}\n{{\"ok\":false,\"error\":\"the recording a.wav stops at {:.2f} "
+                          "s: File too large\"}}\n{{\"ok\":true}}\n",
+                          seconds));
 }
 
 TEST_F(ProgramsTest, KillSavesNothingMoreWhereQuitSavesAll) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -98,6 +99,9 @@ double Recording::Seconds() const {
 void Recording::Stop(const std::string& reason) {
     isStopped = true;
     failure.clear();
+    // A write that failed may have left part of its samples, which go, so that the file is as long as its header
+    // says. Should that fail too, the header still says how much counts.
+    std::ignore = ftruncate(descriptor, HeaderBytes + dataBytes);
     Flush();
     throw PlaytestError(fmt::format("the recording {} stops at {:.2f} s: {}", file.string(), Seconds(), reason));
 }
