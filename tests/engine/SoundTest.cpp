@@ -92,6 +92,16 @@ TEST_F(SoundTest, ALoopOutlastsAFloodOfOneShotsAndEndsWithItsSource) {
     EXPECT_NEAR(Heard(440).x, 0, 1e-3f);
 }
 
+// Twelve towers of a kind fire in one step.
+TEST_F(SoundTest, TwelveCopiesOfAClipBegunTogetherAreLouderThanOneButNeverTwiceAsLoud) {
+    SoundSource& source = Launch(SoundOutput::Loopback);
+    for (int i = 0; i < 12; ++i) source.PlayOnce(*source.clip);
+    Step(30);
+    const float peak = PeakOf(Sounds::TakeMix());
+    EXPECT_GT(peak, 0.55f);
+    EXPECT_LT(peak, 1);
+}
+
 TEST_F(SoundTest, ARecordingIsLimitedAsTheDeviceIsAndAPauseIsHeardAsSilence) {
     constexpr std::size_t Frame = Sounds::SampleRate / 60 * 2;
     for (const SoundOutput output : {SoundOutput::Loopback, SoundOutput::Recording}) {

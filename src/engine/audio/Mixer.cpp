@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 #include <utility>
 
 #define AL_ALEXT_PROTOTYPES
@@ -21,9 +22,16 @@ namespace {
 constexpr float LongClipSeconds = 5;
 // A stereo clip is played by two virtual speakers, this many radians to either side.
 constexpr float SpeakerAngle = Pi / 6;
-// Copies of a clip that start this close together are in phase and would add up to a bang, so the second is heard at a
-// half, the third at a third, and so on.
+// Sounds that begin this close together are one event to the ear, a volley.
 constexpr float VolleySeconds = 0.1f;
+// Copies of one clip in a volley are in phase and would add up to a bang, so each is heard at half the one before:
+// however many, together they are never twice as loud as one. A volley of more than three clips is heard at the root of
+// three over their number, so that it does not grow louder with every kind of tower on the board. Those that begin in
+// one step share alike, whichever came first. A loop outlasts its volley and is heard in full.
+constexpr float FullVolley = 3;
+// Twelve towers fire in one step. Begun on one sample, their onsets would add up to peaks far above how loud they
+// sound together; two a frame apart, they still sound as one volley.
+constexpr int BeginningsPerStep = 2;
 
 struct Buffer {
     std::future<std::vector<float>> samples;
@@ -45,7 +53,9 @@ struct Sounding {
     Buffer* buffer = nullptr;
     int priority = 0;
     float age = 0;
-    float share = 1;
+    // Of its volley, as a copy of its clip and as one of several clips.
+    float copyShare = 1;
+    float clipsShare = 1;
     bool paused = false;
 };
 
@@ -93,14 +103,18 @@ struct Mixer::State {
     }
 
     // False once the sound is over.
-    static bool Drive(const Sounding& sound) {
+    // False once the sound is over. A sound that has yet to begin takes one of `beginnings`, or waits for a later step.
+    static bool Drive(const Sounding& sound, int& beginnings) {
         ALint status = 0;
         alGetSourcei(sound.source, AL_SOURCE_STATE, &status);
         if (status == AL_STOPPED) return false;
         if (sound.paused) {
             alSourcePause(sound.source);
-        } else if (status != AL_PLAYING && sound.buffer->IsReady()) {
-            if (status == AL_INITIAL) alSourcei(sound.source, AL_BUFFER, static_cast<ALint>(sound.buffer->name));
+        } else if (status == AL_PAUSED || (status == AL_INITIAL && beginnings > 0 && sound.buffer->IsReady())) {
+            if (status == AL_INITIAL) {
+                --beginnings;
+                alSourcei(sound.source, AL_BUFFER, static_cast<ALint>(sound.buffer->name));
+            }
             alSourcePlay(sound.source);
         }
         return true;
@@ -158,10 +172,18 @@ Channel Mixer::Start(const SoundClip& clip, int priority) {
         Stop(least->first);
     }
     Sounding sound{.buffer = &state->BufferOf(clip), .priority = priority};
-    const auto inVolley = std::ranges::count_if(state->channels, [&](const auto& entry) {
-        return entry.second.buffer == sound.buffer && entry.second.age < VolleySeconds;
-    });
-    sound.share = 1 / static_cast<float>(inVolley + 1);
+    std::set<const Buffer*> clips{sound.buffer};
+    int copies = 0;
+    for (const auto& [channel, other] : state->channels) {
+        if (other.age >= VolleySeconds) continue;
+        clips.insert(other.buffer);
+        if (other.buffer == sound.buffer) ++copies;
+    }
+    sound.copyShare = std::exp2(-static_cast<float>(copies));
+    sound.clipsShare = std::min(1.f, std::sqrt(FullVolley / static_cast<float>(clips.size())));
+    for (auto& [channel, other] : state->channels) {
+        if (other.age == 0) other.clipsShare = sound.clipsShare;
+    }
     alGenSources(1, &sound.source);
     return state->channels.emplace(Channel{++state->started}, sound).first->first;
 }
@@ -178,7 +200,8 @@ void Mixer::Adjust(Channel channel, const SoundSettings& settings, Vec3 offset, 
     // Panning swings both speakers to one side. Angles count to the left.
     const float angles[]{SpeakerAngle * (1 - 2 * std::max(pan, 0.f)), -SpeakerAngle * (1 + 2 * std::min(pan, 0.f))};
     alSourcefv(sound.source, AL_STEREO_ANGLES, angles);
-    alSourcef(sound.source, AL_GAIN, settings.mute ? 0 : Clamp01(settings.volume) * nearness * sound.share);
+    const float share = settings.loop ? 1 : sound.copyShare * sound.clipsShare;
+    alSourcef(sound.source, AL_GAIN, settings.mute ? 0 : Clamp01(settings.volume) * nearness * share);
     alSourcei(sound.source, AL_LOOPING, settings.loop);
     if (!sound.paused) alSourcef(sound.source, AL_PITCH, settings.pitch);
 }
@@ -189,10 +212,11 @@ void Mixer::Stop(Channel channel) {
 
 void Mixer::Step(float seconds, float volume) {
     alListenerf(AL_GAIN, volume);
+    int beginnings = BeginningsPerStep;
     for (auto next = state->channels.begin(); next != state->channels.end();) {
         auto& [channel, sound] = *next++;
         sound.age += seconds;
-        if (!State::Drive(sound)) Stop(channel);
+        if (!State::Drive(sound, beginnings)) Stop(channel);
     }
     if (state->isLoopback) state->Render(seconds, true);
 }

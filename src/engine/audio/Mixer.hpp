@@ -18,8 +18,8 @@ public:
     static std::unique_ptr<Mixer> Open(SoundOutput output);
     ~Mixer();
 
-    // The sound begins at the first `Step` at which its clip has been synthesised. With every channel taken, the oldest
-    // of the least important sounds gives way, unless this one matters less still.
+    // The sound begins at the first `Step` at which its clip has been synthesised and few others begin. With every
+    // channel taken, the oldest of the least important sounds gives way, unless this one matters less still.
     Channel Start(const SoundClip& clip, int priority);
     // These ignore a channel whose sound is over. `offset` is the source's position as the listener sees it.
     void Adjust(Channel channel, const SoundSettings& settings, Vec3 offset, bool paused);
