@@ -30,7 +30,7 @@ constexpr float VolleySeconds = 0.1f;
 // one step share alike, whichever came first. A loop outlasts its volley and is heard in full.
 constexpr float FullVolley = 3;
 // Twelve towers fire in one step. Begun on one sample, their onsets would add up to peaks far above how loud they
-// sound together; two a frame apart, they still sound as one volley.
+// sound together; two at a time, a frame apart, they still sound as one volley.
 constexpr int BeginningsPerStep = 2;
 
 struct Buffer {
@@ -102,7 +102,6 @@ struct Mixer::State {
         return entry->second;
     }
 
-    // False once the sound is over.
     // False once the sound is over. A sound that has yet to begin takes one of `beginnings`, or waits for a later step.
     static bool Drive(const Sounding& sound, int& beginnings) {
         ALint status = 0;
