@@ -96,10 +96,31 @@ TEST_F(SoundTest, ALoopOutlastsAFloodOfOneShotsAndEndsWithItsSource) {
 TEST_F(SoundTest, TwelveCopiesOfAClipBegunTogetherAreLouderThanOneButNeverTwiceAsLoud) {
     SoundSource& source = Launch(SoundOutput::Loopback);
     for (int i = 0; i < 12; ++i) source.PlayOnce(*source.clip);
-    Step(30);
+    Step();
+    EXPECT_NEAR(PeakOf(Sounds::TakeMix()), 0.75f, 0.01f) << "two begin in the first frame";
+    Step(29);
     const float peak = PeakOf(Sounds::TakeMix());
     EXPECT_GT(peak, 0.55f);
     EXPECT_LT(peak, 1);
+}
+
+TEST_F(SoundTest, AVolleyOfManyClipsIsTemperedButALoopBegunWithItIsNot) {
+    SoundSource& source = Launch(SoundOutput::Loopback);
+    source.settings.loop = true;
+    for (const int hertz : {600, 700, 800, 900}) {
+        WriteContent(fmt::format("Beep{}.json", hertz), fmt::format(R"({{ "type": "SoundClip", "recipe": {{
+            "seconds": 1, "step": 1, "peak": 0.5, "voices": {{ "beep": {{ "tones": [{{ "hertz": {}, "sustain": 1 }}] }} }}
+        }} }})",
+                                                                    hertz));
+        source.PlayOnce(*Resources::Load<SoundClip>(fmt::format("Beep{}", hertz)));
+    }
+    source.Play();
+    Step(3);
+    Sounds::TakeMix();
+    Step(6);
+    const std::vector<float> mix = Sounds::TakeMix();
+    EXPECT_NEAR(AmplitudeAt(440, mix).x, 0.5f, 0.02f) << "the loop";
+    EXPECT_NEAR(AmplitudeAt(700, mix).x, 0.5f * std::sqrt(3.f / 5), 0.02f) << "one of five clips";
 }
 
 TEST_F(SoundTest, ARecordingIsLimitedAsTheDeviceIsAndAPauseIsHeardAsSilence) {
