@@ -93,7 +93,8 @@ void Recording::Flush() {
 }
 
 double Recording::Seconds() const {
-    return static_cast<double>(dataBytes / FrameBytes) / Sounds::SampleRate;
+    const auto wholeFrames = dataBytes / FrameBytes;
+    return static_cast<double>(wholeFrames) / Sounds::SampleRate;
 }
 
 void Recording::Stop(const std::string& reason) {
