@@ -38,6 +38,14 @@ protected:
 
     std::filesystem::path File(const std::string& name) const { return options.dataFolder / name; }
 
+    // A value too large for the full disks below, saved as a frame that asks for a flush would save it.
+    void SaveLarge(const std::string& key, char fill) {
+        Preferences::SetString(key, std::string(100'000, fill));
+        Preferences::Flush();
+        Step();
+        engine->WaitForSaves();
+    }
+
     // Runs `play` in a process of its own, which is killed `milliseconds` after `play` first calls `ready`.
     void KillDuring(int milliseconds, const std::function<void(std::function<void()> ready)>& play) {
         engine.reset();
@@ -162,36 +170,24 @@ TEST_F(StorageTest, DamageDuringPlayStaysOutOfTheGoodCopy) {
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
-    const auto save = [&](const std::string& key) {
-        Preferences::SetString(key, std::string(100'000, 'x'));
-        Preferences::Flush();
-        Step();
-        engine->WaitForSaves();
-    };
     {
         const FullDisk full(50'000);
-        save("first");
-        save("second");
+        SaveLarge("first", 'x');
+        SaveLarge("second", 'x');
     }
     EXPECT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
 
-    save("third");
+    SaveLarge("third", 'x');
     EXPECT_FALSE(Preferences::IsSavingFailing());
     Relaunch();
     EXPECT_EQ(Preferences::All().size(), 3u);
 }
 
 TEST_F(StorageTest, OfTwoValuesThatWaitedOnAFullDiskTheNewerIsSaved) {
-    const auto save = [&](char value) {
-        Preferences::SetString("key", std::string(100'000, value));
-        Preferences::Flush();
-        Step();
-        engine->WaitForSaves();
-    };
     {
         const FullDisk full(50'000);
-        save('a');
-        save('b');
+        SaveLarge("key", 'a');
+        SaveLarge("key", 'b');
     }
     ASSERT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
     Relaunch();
