@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "foundation/GameUtils.hpp"
 #include "foundation/pools/GameEffectPool.hpp"
 #include "level_flow/LevelFlowTest.hpp"
 #include "level_flow/Vorn.hpp"
@@ -126,6 +127,56 @@ TEST_F(BattlefieldTest, EveryBossIsInSightWhileABoostClaimedAtTheStartHasTenSeco
             },
             40));
         EXPECT_LE(Time::Now() - start, 20);
+    }
+}
+
+// The road shows a creep from when it leaves the cave until it dies. No board fells a creep before a slot sees it, so
+// one that fells each the moment any slot does leaves the road emptiest: if even then the road is never empty for
+// more than 10 s while creeps are still to come, no player waits that long for the next.
+TEST_F(BattlefieldTest, NoStageLeavesTheRoadEmptyForLongWhileCreepsAreStillToCome) {
+    for (int stage = 1; stage <= 100; ++stage) {
+        SCOPED_TRACE(stage);
+        Relaunch();
+        PlayerDataPrefabs::SET_CURRENT_STAGE(stage);
+        PlayerDataPrefabs::SET_SLOT_COUNT(GameUtils::BOARD_SLOT_COUNT);
+        Load();
+        Utils::Events::EventDispatcher::Register(EventId::CreepDies, [](const std::any&) {});
+        std::vector<Ref<UnitTower>> lookouts;
+        for (int slot = 0; slot < GameUtils::BOARD_SLOT_COUNT; ++slot) {
+            ASSERT_NE(TowerManager::NewBuildTower(slot, 0), -1);
+            lookouts.emplace_back(TowerManager::SelectInfos()[slot].GetTower());
+            lookouts.back()->Owner().SetActive(false);
+        }
+        GameControl::StartGame();
+        SpawnManager::Instance()->ReadyToSpawn();
+        SpawnManager::Spawn();
+        const WavePure& wave = *SpawnManager::Instance()->FindWave(stage - 1);
+        const std::vector<Vec3> road = Path::GetAllStartingPath().at(0)->GetAllWaypointList();
+        const auto inCave = [&](const UnitCreep& creep) {
+            return Distance(creep.GetPos(), road[0]) < Distance(road[1], road[0]);
+        };
+
+        double shownUntil = Time::Now();
+        double longestEmpty = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                bool waiting = false;
+                for (const Ref<UnitCreep>& creep : std::vector(SpawnManager::GetCreepList())) {
+                    if (inCave(*creep)) {
+                        waiting = true;
+                        continue;
+                    }
+                    shownUntil = Time::Now();
+                    if (std::ranges::any_of(lookouts,
+                                            [&](const Ref<UnitTower>& unit) { return unit->CheckTargetLOS(*creep); })) {
+                        creep->Destroyed();
+                    }
+                }
+                longestEmpty = std::max(longestEmpty, Time::Now() - shownUntil);
+                return wave.spawned && !waiting;
+            },
+            90));
+        EXPECT_LE(longestEmpty, 10);
     }
 }
 

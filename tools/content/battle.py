@@ -71,6 +71,11 @@ ROAD_LENGTH = 9  # in the units' sight
 # The double damage that the stage-5 lesson gives lasts 30 s from the start of the wave. The boss takes 4.4 s from the
 # cave to the units' sight, so leaving at 14 s it is in sight with 11 s of the boost to spare.
 BOSS_LEAVES = 14
+# A boss stage's rear guard leaves by 51 s, so that boss stages last as long as before the boss came out early. Its
+# swifts leave one at a time, the first this long after the escort's last creep and each this long after the one
+# before at most, so that the road is never empty for 10 s while creeps are still to come, even for a board that fells
+# every creep the moment it comes in sight.
+REAR_GUARD_ENDS, LONGEST_LULL = 51, 8
 
 
 def dps(level):
@@ -143,12 +148,18 @@ def line_up(stage):
     def escort(count):
         return [("Elite", elites, 2, 5), *packs(5 + 2 * elites, count)]
 
+    def rear_guard(runs):
+        last = max(delay + spacing * (count - 1) for _, count, spacing, delay in runs)
+        start = last + LONGEST_LULL
+        return "Swift", swifts, round(min(LONGEST_LULL, (REAR_GUARD_ENDS - start) / (swifts - 1)), 2), round(start, 2)
+
+    boss_stage = [("Swift", swifts, 0.7, 1), *escort(2), ("Boss", 1, 1, BOSS_LEAVES)]
     return [
         packs(1, 3 if stage < 10 else 4),
         [*packs(1, 3), ("Swift", swifts, 0.7, 33)],
         escort(3),
         [("Swift", swifts, 0.7, 1), *escort(2), ("Swift", swifts, 0.7, 32)],
-        [("Swift", swifts, 0.7, 1), *escort(2), ("Boss", 1, 1, BOSS_LEAVES), ("Swift", swifts, 0.7, 51)],
+        [*boss_stage, rear_guard(boss_stage)],
     ][(stage - 1) % 5]
 
 
