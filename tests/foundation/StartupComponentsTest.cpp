@@ -27,6 +27,16 @@ TEST_F(StartupComponentsTest, TheCameraIsFittedByTheRoundedAspect) {
         EXPECT_EQ(camera.orthographicSize, fit.size) << fit.aspect;
         EXPECT_EQ(camera.Owner().LocalPosition(), fit.position) << fit.aspect;
     }
+
+    // Taller screens than any in the table see as much width as the tallest there, 1080x2400, and more above and below.
+    for (const auto& [width, height] : {std::pair{420, 1300}, {1080, 2700}, {1080, 2408}}) {
+        Screen::SetSize(width, height);
+        const Camera& camera = SceneObject::Create("Eye").Add<Camera>();
+        camera.Owner().Add<AdjustCamera>();
+        EXPECT_NEAR(2 * camera.orthographicSize * static_cast<float>(width) / static_cast<float>(height), 2 * 5.11f / 2.22f,
+                    1e-5f)
+            << height;
+    }
 }
 
 TEST_F(StartupComponentsTest, TheDebugFlagSwitchesTheLogAndTheWarningPanel) {

@@ -25,7 +25,7 @@ struct Fit {
 
 constexpr float OtherSize = 5.11f;
 
-constexpr std::array<Fit, 12> Fits{{
+constexpr std::array<Fit, 13> Fits{{
     {1.25f, 4.22f},
     {1.33f, 4.44f, Pose{{4.58f, 3.8f, 1.79f}, {47.71f, -147.814f, 0}}},
     {1.44f, 5.11f, Pose{{4.58f, 4.8f, 1.79f}, {51.519f, -147.814f, 0}}},
@@ -38,7 +38,19 @@ constexpr std::array<Fit, 12> Fits{{
     {2.06f, 6.66f},
     {2.16f, 7.22f},
     {2.17f, 7.22f},
+    // The tallest phone that the field is laid out for, whose view is the narrowest; any other size fits it too.
+    {2.22f, OtherSize},
 }};
+
+// A taller screen than any of the fits sees as much of the field's width as the tallest of them, and more of the land
+// above and below, where a fit for some shorter screen would cut the board off at its sides.
+constexpr Fit Tallest = *std::ranges::max_element(Fits, {}, &Fit::ratio);
+
+float OrthographicSize(const Fit& fit) {
+    if (fit.ratio <= Tallest.ratio) return fit.orthographicSize;
+    const float ratio = Screen::Size().y / Screen::Size().x;
+    return Tallest.orthographicSize / Tallest.ratio * ratio;
+}
 
 } // namespace
 
@@ -52,7 +64,7 @@ void AdjustCamera::OnCreated() {
 
     const auto row = std::ranges::find(Fits, aspect, &Fit::ratio);
     const Fit fit = row == Fits.end() ? Fit{aspect, OtherSize} : *row;
-    Owner().Get<Camera>()->orthographicSize = fit.orthographicSize;
+    Owner().Get<Camera>()->orthographicSize = OrthographicSize(fit);
     if (fit.pose) {
         Owner().SetLocalPosition(fit.pose->position);
         Owner().SetLocalRotation(Euler(fit.pose->rotation));
