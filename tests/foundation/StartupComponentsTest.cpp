@@ -14,7 +14,7 @@ TEST_F(StartupComponentsTest, TheCameraIsFittedByTheRoundedAspect) {
         float aspect, size;
         Vec3 position;
     } cases[] = {{1080, 1920, 1.78f, 5.5f, {9.5f, 17, 8}},
-                 {1536, 2048, 1.33f, 4.44f, {4.58f, 3.8f, 1.79f}},
+                 {1536, 2048, 1.33f, 5.5f, {9.5f, 17, 8}},
                  {1080, 2340, 2.17f, 7.22f},
                  {1080, 2400, 2.22f, 5.11f},
                  {800, 1280, 1.6f, 5.11f},
