@@ -33,8 +33,8 @@ TEST_F(StartupComponentsTest, TheCameraIsFittedByTheRoundedAspect) {
         Screen::SetSize(width, height);
         const Camera& camera = SceneObject::Create("Eye").Add<Camera>();
         camera.Owner().Add<AdjustCamera>();
-        EXPECT_NEAR(2 * camera.orthographicSize * static_cast<float>(width) / static_cast<float>(height), 2 * 5.11f / 2.22f,
-                    1e-5f)
+        EXPECT_NEAR(2 * camera.orthographicSize * static_cast<float>(width) / static_cast<float>(height),
+                    2 * 5.11f / 2.22f, 1e-5f)
             << height;
     }
 }

@@ -31,7 +31,8 @@ TEST_F(FramingTest, EveryShapeSeesTheCaveAndTheBoardAsTheReferencePhoneDoes) {
         const Camera& camera = *Camera::Main();
         const auto onScreen = [&](Vec3 world) { return Vec2(camera.WorldToScreen(world)); };
         const auto& slots = TowerManager::SelectInfos();
-        const Vec3 caveTop = Lerp(ObjectAt("Point0").Position(), ObjectAt("Point1").Position(), 0.5f) + Vec3(0, CaveHeight, 0);
+        const Vec3 caveTop =
+            Lerp(ObjectAt("Point0").Position(), ObjectAt("Point1").Position(), 0.5f) + Vec3(0, CaveHeight, 0);
 
         // Slot c * 3 + 2 is at the front of column c, and c * 3 at its back.
         float depth = Infinity;
