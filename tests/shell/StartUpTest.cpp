@@ -1,12 +1,14 @@
 #include <set>
 
 #include "engine/core/Application.hpp"
+#include "engine/device/Screen.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "level_flow/GameControl.hpp"
 #include "player_state/GameManager.hpp"
 #include "shell/ShellTypes.hpp"
 #include "support/AnalyticsSpy.hpp"
 #include "support/ServicesTest.hpp"
+#include "support/UiQueries.hpp"
 
 namespace {
 
@@ -122,6 +124,34 @@ TEST_F(StartUpTest, WithoutARemoteAddressAPlayersSegmentChangesAtMostOnce) {
         kept.insert(segments[2]);
     }
     EXPECT_THAT(kept, testing::ElementsAre(1330, 1331));
+}
+
+// The loading screen is scaled as the battle's screens are: by the reference height on shapes shorter than 16:9.
+TEST_F(StartUpTest, TheLoadingScreenShowsItsTitleKeepAndBarWholeOnEveryShape) {
+    const auto onScreen = [](std::string_view path) {
+        const auto corners = ComponentAt<UiRect>(path).WorldCorners();
+        return Rect{Vec2(corners[0]), Vec2(corners[2])};
+    };
+    for (const auto& [width, height] : {std::pair{540, 960},
+                                        {1080, 2340},
+                                        {1080, 2400},
+                                        {1536, 2048},
+                                        {1280, 720},
+                                        {1920, 1080},
+                                        {700, 700},
+                                        {420, 1300}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        Relaunch();
+        Screen::SetSize(width, height);
+        LoadScene("Loading");
+        ASSERT_TRUE(RunUntil([] { return Overlay() == "consent"; }, 2));
+        const Rect screen{{}, Screen::Size()};
+        for (const std::string_view part : {"Scenery/Title", "Scenery/Keep"}) {
+            const Rect rect = onScreen(part);
+            EXPECT_TRUE(screen.Contains(rect.min + 0.5f) && screen.Contains(rect.max - 0.5f)) << part;
+        }
+        EXPECT_LE(onScreen("LoadingScreen/Bar").Size().x, onScreen("Form").Size().x) << "the bar, behind the form";
+    }
 }
 
 TEST_F(StartUpTest, TheRecordIsSavedOnTheWayToTheBackgroundButNotOnReturn) {
