@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/core/Application.hpp"
+#include "engine/desktop/OffscreenView.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/render/Bitmap.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "level_flow/GameControl.hpp"
 #include "player_state/GameManager.hpp"
@@ -152,6 +154,25 @@ TEST_F(StartUpTest, TheLoadingScreenShowsItsTitleKeepAndBarWholeOnEveryShape) {
         }
         EXPECT_LE(onScreen("LoadingScreen/Bar").Size().x, onScreen("Form").Size().x) << "the bar, behind the form";
     }
+}
+
+// A window of another shape shows the battle's land around the picture, dimmed, as the battle does.
+TEST_F(StartUpTest, AWiderWindowShowsTheMeadowAroundTheLoadingScreen) {
+    LoadScene("Loading");
+    ASSERT_TRUE(RunUntil([] { return Overlay() == "consent"; }, 2));
+    OffscreenView view;
+    engine->Step(Engine::FrameSeconds, [&] { view.Draw(); });
+    const Bitmap framed = view.PixelsIn({Screen::Width() * 2, Screen::Height()});
+    int grass = 0;
+    int seen = 0;
+    for (int y = 0; y < framed.height; y += 8) {
+        for (int x = 0; x < Screen::Width() / 2; x += 8) {
+            const Vec3 color = Vec3(framed.At(x, y)) / 255.f;
+            grass += color.g > color.r && color.g > color.b;
+            ++seen;
+        }
+    }
+    EXPECT_GT(grass, seen * 3 / 4);
 }
 
 TEST_F(StartUpTest, TheRecordIsSavedOnTheWayToTheBackgroundButNotOnReturn) {
