@@ -163,6 +163,7 @@ TEST_F(StartUpTest, AWiderWindowShowsTheMeadowAroundTheLoadingScreen) {
     OffscreenView view;
     engine->Step(Engine::FrameSeconds, [&] { view.Draw(); });
     const Bitmap framed = view.PixelsIn({Screen::Width() * 2, Screen::Height()});
+    // The strip left of the picture: woods and meadow, where the picture's edges drawn outwards would be sky above.
     int grass = 0;
     int seen = 0;
     for (int y = 0; y < framed.height; y += 8) {
