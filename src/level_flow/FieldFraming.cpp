@@ -9,8 +9,6 @@
 namespace {
 
 constexpr Vec2 ReferenceCanvas{1080, 1920};
-// As much of the field's width as the narrowest of the fitted views shows, that of a 1080x2400 screen.
-constexpr float LeastWidth = 4.59f;
 
 Vec3 GroundUnder(const Camera& camera, Vec2 screenPoint) {
     const Ray ray = camera.ScreenRay(screenPoint);
@@ -35,7 +33,6 @@ void FieldFraming::Validate() const {
 }
 
 void FieldFraming::OnCreated() {
-    ShowWholeWidth(*Owner().Get<Camera>());
     aimDepth = field->InverseTransformPoint(GroundUnder(*Owner().Get<Camera>(), Screen::Size() * 0.5f)).z;
     const float turn = EulerAngles(field->Rotation()).y - EulerAngles(Owner().Rotation()).y;
     SceneObject& rig = *Owner().Parent();
@@ -45,13 +42,6 @@ void FieldFraming::OnCreated() {
 
 void FieldFraming::OnFrame() {
     if (const float pixels = PixelsToLower(); pixels != loweredBy) Aim(pixels);
-}
-
-// A screen taller than any that the fits know would cut the board off at its sides: it sees the field as wide as the
-// narrowest of them, and more of the land above and below.
-void FieldFraming::ShowWholeWidth(Camera& camera) {
-    if (!camera.orthographic) return;
-    camera.orthographicSize = std::max(camera.orthographicSize, LeastWidth / 2 / camera.Aspect());
 }
 
 void FieldFraming::Aim(float pixelsBelowMiddle) {

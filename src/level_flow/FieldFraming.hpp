@@ -2,8 +2,6 @@
 
 #include "engine/scene/Component.hpp"
 
-class Camera;
-
 // Squares the view up with the battlefield once the camera on its object has been fitted to the screen, whose poses
 // differ a little in heading. It moves the rig alone, so the camera keeps its fitted pose within the rig.
 class FieldFraming final : public Component {
@@ -16,7 +14,6 @@ public:
     Ref<SceneObject> field;
 
 private:
-    static void ShowWholeWidth(Camera& camera);
     void Aim(float pixelsBelowMiddle);
 
     float aimDepth = 0; // where along the field the fitted camera looks

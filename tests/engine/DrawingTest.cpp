@@ -183,6 +183,37 @@ TEST_F(DrawingTest, AWindowOfAnotherShapeShowsWhatLiesAroundThePicture) {
     EXPECT_EQ(view.PixelsIn({540, 960}).pixels, picture.pixels) << "a window of the picture's shape shows it alone";
 }
 
+TEST_F(DrawingTest, TheSurroundFollowsTheSceneryOfThePictureAndLeavesOutWhatIsGoneSince) {
+    constexpr glm::ivec2 Window{1080, 960};
+    SceneObject& shapes = *Scenes::FindObject("Shapes");
+    Camera::Main()->Owner().SetPosition({5, 0, 0});
+    const Vec2 shape = Vec2(Camera::Main()->WorldToScreen({0, 0.2f, 3.6f})) + Vec2(270, 0);
+    const auto surround = [&] {
+        Draw();
+        return view.PixelsIn(Window);
+    };
+    // The left strip, which holds the shapes and their shadow.
+    const auto brightness = [](const Bitmap& framed) {
+        float sum = 0;
+        for (int y = 0; y < framed.height; y += 4) {
+            for (int x = 0; x < 270; x += 4) sum += glm::dot(Vec3(framed.At(x, y)), Vec3(1));
+        }
+        return sum;
+    };
+
+    const Bitmap shaded = surround();
+    shapes.Get<MeshRenderer>()->castsShadow = false;
+    const Bitmap sunlit = surround();
+    EXPECT_GT(brightness(sunlit), brightness(shaded)) << "a shadow that is no longer cast";
+
+    Draw();
+    Destroy(shapes);
+    Step();
+    const Bitmap framed = view.PixelsIn(Window);
+    const Vec3 seen = Vec3(framed.At(static_cast<int>(shape.x), static_cast<int>(shape.y)));
+    EXPECT_GT(seen.g, seen.b) << "the grass where the blue shape was";
+}
+
 TEST(LetterboxTest, KeepsTheShapeAndMapsPointsOnADenseScreen) {
     const Letterbox wide{.aspect = 0.5f, .windowPoints = {800, 400}, .windowPixels = {1600, 800}};
     EXPECT_EQ(wide.PictureSize(), glm::ivec2(400, 800));

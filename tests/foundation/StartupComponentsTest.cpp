@@ -14,7 +14,7 @@ TEST_F(StartupComponentsTest, TheCameraIsFittedByTheRoundedAspect) {
         float aspect, size;
         Vec3 position;
     } cases[] = {{1080, 1920, 1.78f, 5.5f, {9.5f, 17, 8}},
-                 {1536, 2048, 1.33f, 4.44f, {4.58f, 3.8f, 1.79f}},
+                 {1536, 2048, 1.33f, 5.5f, {9.5f, 17, 8}},
                  {1080, 2340, 2.17f, 7.22f},
                  {1080, 2400, 2.22f, 5.11f},
                  {800, 1280, 1.6f, 5.11f},
@@ -26,6 +26,16 @@ TEST_F(StartupComponentsTest, TheCameraIsFittedByTheRoundedAspect) {
         EXPECT_EQ(AdjustCamera::Aspect(), fit.aspect);
         EXPECT_EQ(camera.orthographicSize, fit.size) << fit.aspect;
         EXPECT_EQ(camera.Owner().LocalPosition(), fit.position) << fit.aspect;
+    }
+
+    // Taller screens than any in the table see as much width as the tallest there, 1080x2400, and more above and below.
+    for (const auto& [width, height] : {std::pair{420, 1300}, {1080, 2700}, {1080, 2408}}) {
+        Screen::SetSize(width, height);
+        const Camera& camera = SceneObject::Create("Eye").Add<Camera>();
+        camera.Owner().Add<AdjustCamera>();
+        EXPECT_NEAR(2 * camera.orthographicSize * static_cast<float>(width) / static_cast<float>(height),
+                    2 * 5.11f / 2.22f, 1e-5f)
+            << height;
     }
 }
 

@@ -1,12 +1,16 @@
 #include <set>
 
 #include "engine/core/Application.hpp"
+#include "engine/desktop/OffscreenView.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/render/Bitmap.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "level_flow/GameControl.hpp"
 #include "player_state/GameManager.hpp"
 #include "shell/ShellTypes.hpp"
 #include "support/AnalyticsSpy.hpp"
 #include "support/ServicesTest.hpp"
+#include "support/UiQueries.hpp"
 
 namespace {
 
@@ -122,6 +126,54 @@ TEST_F(StartUpTest, WithoutARemoteAddressAPlayersSegmentChangesAtMostOnce) {
         kept.insert(segments[2]);
     }
     EXPECT_THAT(kept, testing::ElementsAre(1330, 1331));
+}
+
+// The loading screen is scaled as the battle's screens are: by the reference height on shapes shorter than 16:9.
+TEST_F(StartUpTest, TheLoadingScreenShowsItsTitleKeepAndBarWholeOnEveryShape) {
+    const auto onScreen = [](std::string_view path) {
+        const auto corners = ComponentAt<UiRect>(path).WorldCorners();
+        return Rect{Vec2(corners[0]), Vec2(corners[2])};
+    };
+    for (const auto& [width, height] : {std::pair{540, 960},
+                                        {1080, 2340},
+                                        {1080, 2400},
+                                        {1536, 2048},
+                                        {1280, 720},
+                                        {1920, 1080},
+                                        {700, 700},
+                                        {420, 1300}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        Relaunch();
+        Screen::SetSize(width, height);
+        LoadScene("Loading");
+        ASSERT_TRUE(RunUntil([] { return Overlay() == "consent"; }, 2));
+        const Rect screen{{}, Screen::Size()};
+        for (const std::string_view part : {"Scenery/Title", "Scenery/Keep"}) {
+            const Rect rect = onScreen(part);
+            EXPECT_TRUE(screen.Contains(rect.min + 0.5f) && screen.Contains(rect.max - 0.5f)) << part;
+        }
+        EXPECT_LE(onScreen("LoadingScreen/Bar").Size().x, onScreen("Form").Size().x) << "the bar, behind the form";
+    }
+}
+
+// A window of another shape shows the battle's land around the picture, dimmed, as the battle does.
+TEST_F(StartUpTest, AWiderWindowShowsTheMeadowAroundTheLoadingScreen) {
+    LoadScene("Loading");
+    ASSERT_TRUE(RunUntil([] { return Overlay() == "consent"; }, 2));
+    OffscreenView view;
+    engine->Step(Engine::FrameSeconds, [&] { view.Draw(); });
+    const Bitmap framed = view.PixelsIn({Screen::Width() * 2, Screen::Height()});
+    // The strip left of the picture: woods and meadow, where the picture's edges drawn outwards would be sky above.
+    int grass = 0;
+    int seen = 0;
+    for (int y = 0; y < framed.height; y += 8) {
+        for (int x = 0; x < Screen::Width() / 2; x += 8) {
+            const Vec3 color = Vec3(framed.At(x, y)) / 255.f;
+            grass += color.g > color.r && color.g > color.b;
+            ++seen;
+        }
+    }
+    EXPECT_GT(grass, seen * 3 / 4);
 }
 
 TEST_F(StartUpTest, TheRecordIsSavedOnTheWayToTheBackgroundButNotOnReturn) {

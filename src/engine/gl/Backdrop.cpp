@@ -8,13 +8,12 @@
 
 namespace {
 
-// One triangle that covers the view.
 constexpr std::string_view VertexSource = R"(
 uniform mat4 clipToShadow;
 out vec4 vShadowAtNearPlane;
 
 void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+    gl_Position = FullViewCorner();
     vShadowAtNearPlane = clipToShadow * vec4(gl_Position.xy, -1.0, 1.0);
 })";
 
@@ -58,7 +57,7 @@ PixelArea AreaAround(std::span<const PlacedMesh> actors, const MeshView& view, g
 
 } // namespace
 
-Backdrop::Backdrop(MeshPass& meshes) : meshes(meshes), program(VertexSource, FragmentSource) {}
+Backdrop::Backdrop(MeshPass& meshes) : meshes(meshes), program(FullView::VertexShader(VertexSource), FragmentSource) {}
 
 void Backdrop::Draw(std::span<const PlacedMesh> scenery, std::span<const PlacedMesh> actors, const MeshView& view,
                     const RenderTarget& target) {
@@ -69,25 +68,19 @@ void Backdrop::Draw(std::span<const PlacedMesh> scenery, std::span<const PlacedM
     if (area.IsEmpty()) return;
     meshes.Draw(actors, view, [&](const ShadowMap& shadows) {
         target.BeginMeshes({});
-        Paint(area, shadows);
+        Paint(area, shadows, view);
     });
     target.FinishMeshes(area);
 }
 
 void Backdrop::Refresh(std::span<const PlacedMesh> scenery, const MeshView& view, const RenderTarget& target) {
-    std::vector<Look> looks;
-    for (const PlacedMesh& placed : scenery) {
-        const MeshRenderer& renderer = *placed.renderer;
-        looks.push_back({renderer.model.GetId(), renderer.texture.GetId(), placed.Instance(), renderer.castsShadow});
-    }
+    SceneryKey key(scenery, view, target.Size());
+    if (key == kept) return;
     if (!sunny || sunny->Size() != target.Size()) {
         sunny = std::make_unique<FrameImage>(target.Size());
         shady = std::make_unique<FrameImage>(target.Size());
-    } else if (looks == keptLooks && view == keptView) {
-        return;
     }
-    keptLooks = std::move(looks);
-    keptView = view;
+    kept = std::move(key);
 
     MeshView lit = view;
     lit.softShadows = true;
@@ -100,20 +93,19 @@ void Backdrop::Refresh(std::span<const PlacedMesh> scenery, const MeshView& view
     shady->CopyFrom(target.Image());
 }
 
-void Backdrop::Paint(PixelArea area, const ShadowMap& shadows) const {
+void Backdrop::Paint(PixelArea area, const ShadowMap& shadows, const MeshView& view) const {
     program.Use();
     program.SetTexture("sunny", 2, sunny->Colors());
     program.SetTexture("shady", 3, shady->Colors());
     program.SetTexture("depths", 4, sunny->Depths());
     shadows.Offer(program);
-    program.Set("clipToShadow", shadows.ToTexture() * glm::inverse(keptView.toClip));
+    program.Set("clipToShadow", shadows.ToTexture() * glm::inverse(view.toClip));
 
-    glBindVertexArray(noVertices);
     glFrontFace(GL_CCW);
     glDepthFunc(GL_ALWAYS);
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    fullView.Draw();
     glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_LESS);
 }

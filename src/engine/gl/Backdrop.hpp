@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
-#include <vector>
 
+#include "engine/gl/FullView.hpp"
 #include "engine/gl/MeshPass.hpp"
 #include "engine/gl/RenderTarget.hpp"
+#include "engine/gl/SceneryKey.hpp"
 
 // Scenery is most of a frame's triangles and pixels, and hardly ever changes. So it is kept as two images, one in the
 // sun and one without it, and drawn again only when it or the view has changed. A frame copies the first, and redraws
@@ -19,24 +21,14 @@ public:
               const RenderTarget& target);
 
 private:
-    // All that a mesh's look depends on.
-    struct Look {
-        Object::Id model;
-        Object::Id texture;
-        MeshInstance instance;
-        bool castsShadow = false;
-
-        bool operator==(const Look&) const = default;
-    };
-
     void Refresh(std::span<const PlacedMesh> scenery, const MeshView& view, const RenderTarget& target);
-    void Paint(PixelArea area, const ShadowMap& shadows) const;
+    // Of the kept scenery, seen that way.
+    void Paint(PixelArea area, const ShadowMap& shadows, const MeshView& view) const;
 
     MeshPass& meshes;
     ShaderProgram program;
-    GlObject noVertices{GlObject::Kind::VertexArray};
+    FullView fullView;
     std::unique_ptr<FrameImage> sunny;
     std::unique_ptr<FrameImage> shady;
-    std::vector<Look> keptLooks;
-    MeshView keptView;
+    std::optional<SceneryKey> kept;
 };

@@ -47,11 +47,13 @@ void Copy(GLuint from, GLuint to, PixelArea area, GLbitfield what, glm::ivec2 sh
 
 } // namespace
 
-FrameImage::FrameImage(glm::ivec2 size)
-    : size(size), colors(MakeTexture(size.x, size.y)), depths(MakeDepthTexture(size)) {
+FrameImage::FrameImage(glm::ivec2 size, Keeps keeps) : size(size), colors(MakeTexture(size.x, size.y)) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths, 0);
+    if (keeps == Keeps::ColorAndDepth) {
+        depths.emplace(MakeDepthTexture(size));
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *depths, 0);
+    }
 }
 
 void FrameImage::Begin(std::optional<Color> clearColor) const {
@@ -89,7 +91,7 @@ void FrameImage::Present(glm::ivec2 windowPixels, const FrameImage* around) cons
     Copy(framebuffer, 0, {{}, size}, GL_COLOR_BUFFER_BIT, corner);
 }
 
-RenderTarget::RenderTarget(glm::ivec2 size) : image(size) {
+RenderTarget::RenderTarget(glm::ivec2 size, FrameImage::Keeps keeps) : image(size, keeps) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     AttachSamples(colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
     AttachSamples(depths, GL_DEPTH_ATTACHMENT, DepthFormat, size);
@@ -103,5 +105,5 @@ void RenderTarget::BeginMeshes(std::optional<Color> clearColor) const {
 }
 
 void RenderTarget::FinishMeshes(PixelArea area) const {
-    Copy(framebuffer, image.framebuffer, area, ColorAndDepth);
+    Copy(framebuffer, image.framebuffer, area, image.depths ? ColorAndDepth : GL_COLOR_BUFFER_BIT);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/gl/GlObject.hpp"
 
 // Whole pixels; `max` is not included.
@@ -13,11 +15,15 @@ struct PixelArea {
 // Colour and depth with one sample a pixel: where finished meshes arrive and flat things are drawn over them.
 class FrameImage {
 public:
-    explicit FrameImage(glm::ivec2 size);
+    // Whether depth is kept after drawing: flat things drawn later, and a copy, may need it.
+    enum class Keeps { ColorAndDepth, Color };
+
+    explicit FrameImage(glm::ivec2 size, Keeps keeps = Keeps::ColorAndDepth);
 
     glm::ivec2 Size() const { return size; }
     unsigned Colors() const { return colors; }
-    unsigned Depths() const { return depths; }
+    // 0 when it keeps colour alone.
+    unsigned Depths() const { return depths ? *depths : 0; }
 
     // Makes it the place to draw; with a colour, an empty one.
     void Begin(std::optional<Color> clearColor = {}) const;
@@ -34,14 +40,14 @@ private:
 
     glm::ivec2 size;
     GlObject colors;
-    GlObject depths;
+    std::optional<GlObject> depths;
     GlObject framebuffer{GlObject::Kind::Framebuffer};
 };
 
 // An image with a multisampled stage in front of it, which gives meshes their smooth edges.
 class RenderTarget {
 public:
-    explicit RenderTarget(glm::ivec2 size);
+    explicit RenderTarget(glm::ivec2 size, FrameImage::Keeps keeps = FrameImage::Keeps::ColorAndDepth);
 
     const FrameImage& Image() const { return image; }
     glm::ivec2 Size() const { return image.Size(); }

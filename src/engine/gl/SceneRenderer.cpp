@@ -97,7 +97,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target)
     }
     if (onScreen) {
         backdrop.Draw(scenery, actors, view, target);
-        shown = Surround::Scene{std::move(scenery), view};
+        shown.emplace(scenery, view);
     } else {
         meshes.Draw(actors, view, target);
     }

@@ -7,10 +7,9 @@
 
 namespace {
 
-// One triangle that covers the window.
 constexpr std::string_view VertexSource = R"(
 void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+    gl_Position = FullViewCorner();
 })";
 
 // SPREAD blurs the source; otherwise it is dimmed.
@@ -58,18 +57,35 @@ Mat4 Widened(const Mat4& toClip, PixelArea picture, glm::ivec2 window) {
     return Compose({centre, 0}, {}, {scale, 1}) * toClip;
 }
 
+constexpr FrameImage::Keeps ColorOnly = FrameImage::Keeps::Color;
+
 } // namespace
+
+Surround::Scene::Scene(std::span<const PlacedMesh> placed, const MeshView& view) : view(view) {
+    scenery.reserve(placed.size());
+    for (const PlacedMesh& mesh : placed) scenery.push_back({mesh.renderer, mesh.matrix, mesh.outline});
+}
+
+std::vector<PlacedMesh> Surround::Scene::Remaining() const {
+    std::vector<PlacedMesh> remaining;
+    for (const Mesh& mesh : scenery) {
+        if (const MeshRenderer* renderer = mesh.renderer.Get()) {
+            remaining.push_back({renderer, mesh.matrix, mesh.outline});
+        }
+    }
+    return remaining;
+}
 
 Surround::Surround(MeshPass& meshes)
     : meshes(meshes),
-      dimming(VertexSource, FragmentSource),
-      spreading(VertexSource, FragmentSource, "#define SPREAD\n") {}
+      dimming(FullView::VertexShader(VertexSource), FragmentSource),
+      spreading(FullView::VertexShader(VertexSource), FragmentSource, "#define SPREAD\n") {}
 
 const FrameImage& Surround::Around(const FrameImage& picture, glm::ivec2 windowPixels,
                                    const std::optional<Scene>& scene) {
     if (!framed || framed->Size() != windowPixels) {
-        framed = std::make_unique<FrameImage>(windowPixels);
-        keepsScenery = false;
+        framed = std::make_unique<FrameImage>(windowPixels, ColorOnly);
+        kept.reset();
     }
     const glm::ivec2 corner = (windowPixels - picture.Size()) / 2;
     const PixelArea area{corner, corner + picture.Size()};
@@ -78,42 +94,35 @@ const FrameImage& Surround::Around(const FrameImage& picture, glm::ivec2 windowP
         MeshView widened = scene->view;
         widened.toClip = Widened(widened.toClip, area, windowPixels);
         widened.softShadows = true;
-        if (!IsKept(*scene, widened, picture.Size())) DrawScenery(*scene, widened);
+        const std::vector<PlacedMesh> scenery = scene->Remaining();
+        SceneryKey key(scenery, widened, windowPixels);
+        if (key == kept) return *framed;
+        DrawScenery(scenery, widened, area);
+        kept = std::move(key);
     } else {
-        keepsScenery = false;
+        kept.reset();
         SpreadEdges(picture, area);
     }
     return *framed;
 }
 
-bool Surround::IsKept(const Scene& scene, const MeshView& view, glm::ivec2 pictureSize) {
-    std::vector<Look> looks;
-    for (const PlacedMesh& placed : scene.scenery) {
-        looks.push_back({placed.renderer->model.GetId(), placed.renderer->texture.GetId(), placed.Instance()});
+void Surround::DrawScenery(std::span<const PlacedMesh> scenery, const MeshView& view, PixelArea picture) {
+    const glm::ivec2 size = glm::max(framed->Size() / SceneryDetail, 1);
+    if (!sceneryTarget || sceneryTarget->Size() != size) {
+        sceneryTarget = std::make_unique<RenderTarget>(size, ColorOnly);
     }
-    const bool kept = keepsScenery && looks == keptLooks && view == keptView && pictureSize == keptPicture;
-    keptLooks = std::move(looks);
-    keptView = view;
-    keptPicture = pictureSize;
-    return kept;
-}
-
-void Surround::DrawScenery(const Scene& scene, const MeshView& view) {
-    const RenderTarget drawn(glm::max(framed->Size() / SceneryDetail, 1));
-    meshes.Draw(scene.scenery, view, drawn);
-    const glm::ivec2 corner = (framed->Size() - keptPicture) / 2;
-    Dim(drawn.Image().Colors(), {0, 0}, framed->Size(), {corner, corner + keptPicture});
-    keepsScenery = true;
+    meshes.Draw(scenery, view, *sceneryTarget);
+    Dim(sceneryTarget->Image().Colors(), {0, 0}, framed->Size(), picture);
 }
 
 void Surround::SpreadEdges(const FrameImage& picture, PixelArea area) {
     const glm::ivec2 size = glm::max(framed->Size() / EdgeDetail, 1);
-    if (!edges || edges->Size() != size) edges = std::make_unique<FrameImage>(size);
+    if (!edges || edges->Size() != size) edges = std::make_unique<FrameImage>(size, ColorOnly);
     edges->Begin();
     const Vec2 scale = Vec2(size) / Vec2(framed->Size());
     Use(spreading, picture.Colors(), Vec2(area.min) * scale, Vec2(picture.Size()) * scale);
     spreading.Set("reach", Vec3(0, EdgeBlur, EdgeBlur * Vec2(picture.Size()).x / Vec2(picture.Size()).y));
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    fullView.Draw();
     Dim(edges->Colors(), {0, 0}, framed->Size(), area);
 }
 
@@ -123,7 +132,7 @@ void Surround::Dim(unsigned colors, Vec2 origin, Vec2 size, PixelArea picture) c
     dimming.Set("pictureMin", Vec3(Vec2(picture.min), 0));
     dimming.Set("pictureMax", Vec3(Vec2(picture.max), 0));
     dimming.Set("reach", Vec3(ShadeReach * static_cast<float>(glm::min(framed->Size().x, framed->Size().y))));
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    fullView.Draw();
 }
 
 void Surround::Use(const ShaderProgram& program, unsigned colors, Vec2 origin, Vec2 size) const {
@@ -131,7 +140,6 @@ void Surround::Use(const ShaderProgram& program, unsigned colors, Vec2 origin, V
     program.SetTexture("source", 2, colors);
     program.Set("origin", Vec3(origin, 0));
     program.Set("size", Vec3(size, 0));
-    glBindVertexArray(noVertices);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

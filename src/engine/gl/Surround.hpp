@@ -5,8 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Ref.hpp"
+#include "engine/gl/FullView.hpp"
 #include "engine/gl/MeshPass.hpp"
 #include "engine/gl/RenderTarget.hpp"
+#include "engine/gl/SceneryKey.hpp"
 
 // A window of another shape than the game's picture shows the picture in its middle, and around it what lies beyond
 // the picture's edges: the main camera's scenery drawn for the whole window, or, with no camera, the picture's own
@@ -14,9 +17,19 @@
 // game and the rest as its setting. Scenery is drawn again only when it, the view or either size has changed.
 class Surround {
 public:
-    // What the main camera showed in the picture.
+    // What the main camera showed in the picture. Its scenery may be destroyed before the surround is drawn, and what
+    // is gone by then is left out.
     struct Scene {
-        std::vector<PlacedMesh> scenery;
+        struct Mesh {
+            Ref<const MeshRenderer> renderer;
+            Mat4 matrix;
+            float outline = 0;
+        };
+
+        Scene(std::span<const PlacedMesh> scenery, const MeshView& view);
+        std::vector<PlacedMesh> Remaining() const;
+
+        std::vector<Mesh> scenery;
         MeshView view;
     };
 
@@ -26,16 +39,7 @@ public:
     const FrameImage& Around(const FrameImage& picture, glm::ivec2 windowPixels, const std::optional<Scene>& scene);
 
 private:
-    struct Look {
-        Object::Id model;
-        Object::Id texture;
-        MeshInstance instance;
-
-        bool operator==(const Look&) const = default;
-    };
-
-    bool IsKept(const Scene& scene, const MeshView& view, glm::ivec2 pictureSize);
-    void DrawScenery(const Scene& scene, const MeshView& view);
+    void DrawScenery(std::span<const PlacedMesh> scenery, const MeshView& view, PixelArea picture);
     void SpreadEdges(const FrameImage& picture, PixelArea area);
     void Dim(unsigned colors, Vec2 origin, Vec2 size, PixelArea picture) const;
     // Readies a full-screen triangle that reads `colors`, laid with its corner on `origin` and `size` pixels across.
@@ -44,12 +48,11 @@ private:
     MeshPass& meshes;
     ShaderProgram dimming;
     ShaderProgram spreading;
-    GlObject noVertices{GlObject::Kind::VertexArray};
+    FullView fullView;
     std::unique_ptr<FrameImage> framed;
-    std::unique_ptr<FrameImage> edges; // small, and blurred
-    // What the scenery in `framed` was drawn from; empty when it shows none.
-    std::vector<Look> keptLooks;
-    MeshView keptView;
-    glm::ivec2 keptPicture{};
-    bool keepsScenery = false;
+    std::unique_ptr<RenderTarget> sceneryTarget; // a fraction of the window's size
+    std::unique_ptr<FrameImage> edges;           // small, and blurred
+    // What the scenery in `framed` was drawn from; empty when it shows none. The widened view holds the picture's
+    // place.
+    std::optional<SceneryKey> kept;
 };

@@ -15,10 +15,10 @@
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "shell/hud/GameUI.hpp"
+#include "shell/screens/ScreenFit.hpp"
 
 namespace {
 
-constexpr float ReferenceAspect = 1.78f;
 constexpr float CoverSeconds = 0.5f;
 constexpr float MessageSeconds = 1.5f;
 
@@ -30,7 +30,7 @@ void UIManager::OnCreated() {
     BattleScreens::Attach(link, *this);
 
     bgUI->SetActive(true);
-    Owner().Get<CanvasScaler>()->SetMatch(GameUtils::RoundedAspect() < ReferenceAspect ? 1 : 0);
+    ScreenFit::MatchCanvas(*Owner().Get<CanvasScaler>());
     HideMessage();
     SetTimeToUnlockSlot();
     SetTimeToDoubleDamage();

@@ -1,0 +1,60 @@
+#include "board/TowerManager.hpp"
+#include "engine/render/Camera.hpp"
+#include "foundation/GameUtils.hpp"
+#include "shell/ShellTest.hpp"
+#include "shell/hud/GameUI.hpp"
+
+namespace {
+
+struct Shape {
+    int width;
+    int height;
+};
+
+// The reference phone first: the field is laid out for it.
+constexpr Shape Shapes[] = {{1080, 1920}, {540, 960},  {1080, 2340}, {1080, 2400}, {1536, 2048},
+                            {768, 1024},  {1280, 720}, {1920, 1080}, {700, 700},   {420, 1300}};
+
+// Of the cave's mouth with the rocks over it, above the road that leaves it.
+constexpr float CaveHeight = 1;
+
+using FramingTest = ShellTest;
+
+// Whatever the shape, the HUD leaves the cave and the board in sight, and a slot keeps the depth on screen that the
+// unit on it is made for: a flatter view would raise each unit into the slot behind.
+TEST_F(FramingTest, EveryShapeSeesTheCaveAndTheBoardAsTheReferencePhoneDoes) {
+    float referenceDepth = 0;
+    for (const auto [width, height] : Shapes) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        Screen::SetSize(width, height);
+        EnterBattle();
+        const Camera& camera = *Camera::Main();
+        const auto onScreen = [&](Vec3 world) { return Vec2(camera.WorldToScreen(world)); };
+        const auto& slots = TowerManager::SelectInfos();
+        const Vec3 caveTop =
+            Lerp(ObjectAt("Point0").Position(), ObjectAt("Point1").Position(), 0.5f) + Vec3(0, CaveHeight, 0);
+
+        // Slot c * 3 + 2 is at the front of column c, and c * 3 at its back.
+        float depth = Infinity;
+        for (int column = 0; column < GameUtils::BOARD_SLOT_COL; ++column) {
+            for (const int row : {0, 1}) {
+                const Vec3 slot = slots[column * 3 + row + 1].GetPos();
+                const float rise = onScreen(slot + Vec3(0, 1, 0)).y - onScreen(slot).y;
+                depth = std::min(depth, (onScreen(slots[column * 3 + row].GetPos()).y - onScreen(slot).y) / rise);
+            }
+        }
+        if (referenceDepth == 0) referenceDepth = depth;
+        EXPECT_GT(depth, referenceDepth * 0.97f) << "in heights of a unit";
+
+        const float topBarBottom = UiRect::Of(ObjectAt("Purse")).WorldCorners()[0].y;
+        EXPECT_LT(onScreen(caveTop).y, topBarBottom) << "the gold counter";
+        const Vec2 frontLeft = onScreen(slots[2].GetPos());
+        const Vec2 frontRight = onScreen(slots[GameUtils::BOARD_SLOT_COUNT - 1].GetPos());
+        EXPECT_GT(frontLeft.x, 0);
+        EXPECT_LT(frontRight.x, Screen::Size().x);
+        const float bottomBarTop = UiRect::Of(*Screens().GameUI().bottomBar).WorldCorners()[1].y;
+        EXPECT_GT(std::min(frontLeft.y, frontRight.y), bottomBarTop) << "the bottom bar";
+    }
+}
+
+} // namespace
