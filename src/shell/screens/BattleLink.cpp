@@ -52,7 +52,11 @@ void BattleLink::UpdateNewCost(std::int64_t cost) {
 }
 
 void BattleLink::MakeRoomForTrash(bool trashShown) {
-    manager.GameUI().MakeRoomForTrash(*manager.trashCollider, trashShown);
+    if (trashShown) {
+        manager.GameUI().ShowTrash();
+    } else {
+        manager.GameUI().HideTrash();
+    }
 }
 
 bool BattleLink::IsOverTrash(Vec2 screenPoint) const {
