@@ -116,6 +116,7 @@ void GameUI::ShowTrash() {
 }
 
 void GameUI::HideTrash() {
+    trashedUnit->LetGo();
     if (SceneObject* button = std::exchange(hiddenForTrash, nullptr).Get()) button->SetActive(true);
 }
 
@@ -124,6 +125,14 @@ void GameUI::ChangeBars(const std::function<void()>& change) {
     HideTrash();
     change();
     if (trashShown) ShowTrash();
+}
+
+void GameUI::HoldOverTrash(int level, std::optional<Vec2> screenPoint) {
+    if (screenPoint && level >= 0 && level < std::ssize(towerIcons)) {
+        trashedUnit->Hold(towerIcons[level], *screenPoint);
+    } else {
+        trashedUnit->LetGo();
+    }
 }
 
 void GameUI::ShowTrashed(int level, Vec2 screenPoint) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -49,6 +50,8 @@ public:
     // the drag ends; a stage that begins or is reset meanwhile moves the area to the button then on screen.
     void ShowTrash();
     void HideTrash();
+    // Over the bin the unit's picture stands in for the unit, which the bin would hide; without a point it goes.
+    void HoldOverTrash(int level, std::optional<Vec2> screenPoint);
     void ShowTrashed(int level, Vec2 screenPoint);
 
     void OnStart();

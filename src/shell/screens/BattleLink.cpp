@@ -63,6 +63,10 @@ bool BattleLink::IsOverTrash(Vec2 screenPoint) const {
     return manager.trashCollider->Contains(screenPoint);
 }
 
+void BattleLink::HoldOverTrash(int level, std::optional<Vec2> screenPoint) {
+    manager.GameUI().HoldOverTrash(level, screenPoint);
+}
+
 void BattleLink::ShowTrashed(int level, Vec2 screenPoint) {
     manager.GameUI().ShowTrashed(level, screenPoint);
 }
