@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/tutorial/CaptionLayout.hpp"
 #include "engine/animation/Tween.hpp"
 #include "foundation/singletons/SingletonMono.hpp"
 
@@ -26,8 +27,11 @@ public:
         std::string message;
         // Objects with a `TutorialListener`.
         std::vector<Ref<SceneObject>> onShowTutorial;
+        // What the caption and the hand leave in sight besides the button, on which the hand may rest: a label's text,
+        // or the object's rectangle.
+        std::vector<Ref<SceneObject>> inSight;
 
-        RECORD_FIELDS(TutorialStep, delay, button, message, onShowTutorial)
+        RECORD_FIELDS(TutorialStep, delay, button, message, onShowTutorial, inSight)
     };
 
     // The first tutorial: the hole over `target`, then the looping merge demonstration, which any press ends.
@@ -51,9 +55,13 @@ public:
 
 private:
     Routine RunSteps(std::vector<TutorialStep> steps, std::function<void()> onDone);
-    Routine WaitForClick(Ref<Button> button);
+    Routine WaitForClick(Ref<Button> button, std::vector<Ref<SceneObject>> inSight);
     void ShowPointingHand();
-    void PlaceHole(SceneObject& target, float padding);
+    void PlaceHole(SceneObject& target, float padding, const std::vector<Ref<SceneObject>>& inSight = {});
+    void PlaceHighlight(const Rect& button);
+    void PlaceCaption(SceneObject& target, const std::vector<Ref<SceneObject>>& inSight);
+    // Turns the arm so that the hand comes from that side of the button; answers where the hand may reach.
+    Rect PointFrom(CaptionLayout::Side side, const Rect& button);
     void SetMasksActive(bool active);
     void PassFirstTutorial();
 
@@ -62,11 +70,18 @@ private:
     Ref<UiRect> left;
     Ref<UiRect> right;
     Ref<UiRect> checkRect;
+    // The ring round the hole, and how far it reaches out from its inner edge.
+    Ref<UiRect> highlight;
+    float highlightWidth = 0;
     Ref<UiRect> handDynamic;
+    // The pointing hand's arm, whose origin is the fingertip, and the hand's picture on it.
+    Ref<UiRect> arm;
+    Ref<UiRect> palm;
     Ref<UiRect> handstatic;
     Ref<SceneObject> panel;
     Ref<Label> message;
-    // The box around the text. It stands on the hole, or higher where it would hide the board.
+    // The box around the text, at its scene size where there is room. Above the hole its bottom stays at least this
+    // high, measured from the middle of the screen, so that it hides no more of the board than the hand does.
     Ref<UiRect> caption;
     float lowestCaptionY = 0;
     Ref<UiRect> point1;
@@ -75,10 +90,12 @@ private:
     std::vector<TutorialStep> autoMergeSteps;
 
     Tween handMove;
+    Vec2 captionSize;
+    float armDegrees = 0; // the scene's turn of the arm, for a hand that comes from above
     bool canTouchToHide = false;
     bool isShowing = false;
     bool isButtonClicked = false;
 
-    FIELDS(TutorialManager, Component, top, bottom, left, right, checkRect, handDynamic, handstatic, panel, message,
-           caption, lowestCaptionY, point1, point2, frenzyFireSteps, autoMergeSteps)
+    FIELDS(TutorialManager, Component, top, bottom, left, right, checkRect, highlight, highlightWidth, handDynamic, arm,
+           palm, handstatic, panel, message, caption, lowestCaptionY, point1, point2, frenzyFireSteps, autoMergeSteps)
 };

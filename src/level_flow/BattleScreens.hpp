@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Math.hpp"
@@ -39,6 +40,9 @@ public:
     // before the stage has begun.
     virtual void MakeRoomForTrash(bool /*trashShown*/) {}
     virtual bool IsOverTrash(Vec2 /*screenPoint*/) const { return false; }
+    // A unit of that level is held at that point over the trash area, where the bin would hide it, or, without a point,
+    // no longer.
+    virtual void HoldOverTrash(int /*level*/, std::optional<Vec2> /*screenPoint*/) {}
     // A unit of that level, let go at that point, goes into the bin for the player to see.
     virtual void ShowTrashed(int /*level*/, Vec2 /*screenPoint*/) {}
     // Hides the countdown over a slot that is being unlocked.

@@ -4,7 +4,7 @@
 
 class TutorialTest : public BoardTest {
 protected:
-    static std::string Caption() { return Tutorial().IsShow() ? TextOf("Caption/Box/Text") : "(hidden)"; }
+    static std::string Caption() { return Tutorial().IsShow() ? TextOf("Caption/Text") : "(hidden)"; }
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
 
     void BeginSteps() {

@@ -1,8 +1,10 @@
 #include "board/TowerManager.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/Resources.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/widgets/Image.hpp"
 #include "engine/ui/widgets/InputField.hpp"
 #include "engine/ui/widgets/ScrollView.hpp"
@@ -17,6 +19,7 @@
 #include "shell/popups/Popup.hpp"
 #include "shell/widgets/ToggleController.hpp"
 #include "units/Unit.hpp"
+#include "units/UnitTower.hpp"
 
 namespace {
 
@@ -142,27 +145,37 @@ TEST_F(ScreensTest, TheWaveStripShowsTheStagesAroundThisOne) {
     EXPECT_FLOAT_EQ(hud.waveBubbles[2].fillImage->fillAmount, 0.3f);
 }
 
+Rect OnScreen(const SceneObject& object) {
+    const auto corners = object.Get<UiRect>()->WorldCorners();
+    return Rect{Vec2(corners[0]), Vec2(corners[2])};
+}
+
+float Apart(const Rect& one, const Rect& other) {
+    return glm::distance(one.min, other.min) + glm::distance(one.max, other.max);
+}
+
+Vec2 SlotOnScreen(int slot) {
+    return Vec2(Camera::Main()->WorldToScreen(TowerManager::SelectInfos()[slot].GetPos()));
+}
+
 TEST_F(ScreensTest, TheBinTakesAUnitInThePlaceOfWhicheverButtonIsOnScreen) {
     GameManager::Instance()->dataCreatePlayer.slots = {{3, 0}, {3, 1}};
     EnterBattle();
     GameUI& hud = Screens().GameUI();
     const SceneObject& bin = ObjectAt("TrashBin");
-    const auto onScreen = [](const SceneObject& object) {
-        const auto corners = object.Get<UiRect>()->WorldCorners();
-        return Rect{Vec2(corners[0]), Vec2(corners[2])};
-    };
+    const auto onScreen = OnScreen;
     for (const int slot : {0, 1}) {
         const bool started = slot == 1;
         SCOPED_TRACE(started ? "during the stage" : "before it");
         if (started) hud.startButton->Click();
         SceneObject& button = (started ? hud.buyGoldTowerButton : hud.startButton)->Owner();
         const Rect place = onScreen(button);
-        Press(Camera::Main()->WorldToScreen(TowerManager::SelectInfos()[slot].GetPos()));
+        Press(SlotOnScreen(slot));
         MoveTo(place.Centre());
         RunFor(0.2);
         EXPECT_TRUE(bin.IsActive());
         EXPECT_FALSE(button.IsActive());
-        EXPECT_LT(glm::distance(onScreen(bin).min, place.min) + glm::distance(onScreen(bin).max, place.max), 0.01f);
+        EXPECT_LT(Apart(onScreen(bin), place), 0.01f);
 
         Release();
         EXPECT_FALSE(bin.IsActive());
@@ -178,6 +191,72 @@ TEST_F(ScreensTest, TheBinTakesAUnitInThePlaceOfWhicheverButtonIsOnScreen) {
     }
     EXPECT_TRUE(TowerManager::GetActiveTowerList().empty());
     EXPECT_TRUE(UtilityGame::LoadDataCreatePlayer().slots.empty());
+}
+
+// The bin lies in front of the world. A unit held over it is seen there as its picture, drawn after the bin, while
+// the unit itself leaves the screen rather than peep out behind the bin.
+TEST_F(ScreensTest, AUnitHeldOverTheBinIsSeenInFrontOfIt) {
+    GameManager::Instance()->dataCreatePlayer.slots = {{3, 0}};
+    EnterBattle();
+    GameUI& hud = Screens().GameUI();
+    const Rect bin = OnScreen(hud.startButton->Owner());
+    const Image& held = *hud.trashedUnit->held;
+    Press(SlotOnScreen(0));
+    MoveTo(bin.Centre());
+    RunFor(0.2);
+    ASSERT_TRUE(held.Owner().IsActive());
+    EXPECT_EQ(held.sprite, hud.towerIcons[3]);
+    const Rect picture = OnScreen(held.Owner());
+    EXPECT_TRUE(bin.Contains({picture.Centre().x, picture.min.y + picture.Size().y / 4}));
+    const UnitTower& unit = *Ref(TowerManager::GetDragNDropTower());
+    EXPECT_FALSE((Rect{{}, Screen::Size()}.Contains(Vec2(Camera::Main()->WorldToScreen(unit.Owner().Position())))));
+
+    DrawList list;
+    ObjectAt("TrashArea").GetInParents<Canvas>()->Draw(list, {});
+    const auto drawn = [&](const Sprite* sprite) {
+        const auto found = std::ranges::find(list.Pieces(), sprite, &DrawList::Piece::sprite);
+        return found == list.Pieces().end() ? -1 : found - list.Pieces().begin();
+    };
+    EXPECT_GT(drawn(held.sprite.Get()), drawn(ComponentAt<Image>("TrashBin/Bin").sprite.Get()));
+    EXPECT_GE(drawn(ComponentAt<Image>("TrashBin/Bin").sprite.Get()), 0);
+
+    MoveTo(SlotOnScreen(3));
+    RunFor(0.2);
+    EXPECT_FALSE(held.Owner().IsActive());
+    EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreen(unit.Owner().Position())), SlotOnScreen(3)), 30.f);
+    MoveTo(bin.Centre());
+    RunFor(0.2);
+    Release();
+    EXPECT_FALSE(held.Owner().IsActive());
+    EXPECT_TRUE(hud.trashedUnit->Owner().IsActive());
+}
+
+// A stage that begins, or a HUD set back, during a drag moves the bin to the button then on screen; the drop gives back
+// the button that the bin hid, and no other.
+TEST_F(ScreensTest, TheBinFollowsABarChangedDuringTheDrag) {
+    GameManager::Instance()->dataCreatePlayer.slots = {{3, 0}, {3, 1}};
+    EnterBattle();
+    GameUI& hud = Screens().GameUI();
+    for (const bool begin : {true, false}) {
+        SCOPED_TRACE(begin ? "the stage begins" : "the HUD is set back");
+        SceneObject& replaced = (begin ? hud.buyGoldTowerButton : hud.startButton)->Owner();
+        SceneObject& other = (begin ? hud.startButton : hud.buyGoldTowerButton)->Owner();
+        Press(SlotOnScreen(begin ? 0 : 1));
+        MoveTo(SlotOnScreen(begin ? 3 : 4));
+        RunFor(0.2);
+        if (begin) {
+            hud.startButton->Click();
+        } else {
+            hud.ResetUI();
+        }
+        Step();
+        EXPECT_FALSE(replaced.IsActiveSelf());
+        EXPECT_LT(Apart(OnScreen(ObjectAt("TrashBin")), OnScreen(replaced)), 0.01f);
+
+        Release();
+        EXPECT_TRUE(replaced.IsActiveSelf());
+        EXPECT_EQ(other.IsActiveSelf(), !begin);
+    }
 }
 
 struct Display {

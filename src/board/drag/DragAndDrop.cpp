@@ -60,7 +60,10 @@ void DragAndDrop::Follow(Vec2 cursor) {
     if (IsCoolingDown() || point == lastDnDCursorPos) return;
     lastDnDCursorPos = point;
     sInfo = TowerManager::GetSelectInfo(point, dndTower->radius, false);
-    dndTower->Owner().SetPosition(sInfo->GetPos());
+    // The bin lies in front of the world, so over it the screens show the unit's picture instead of the unit.
+    const bool overTrash = IsBy(Hand::Player) && BattleScreens::Current().IsOverTrash(cursor);
+    BattleScreens::Current().HoldOverTrash(dndTower->prefabID, overTrash ? std::optional(point) : std::nullopt);
+    dndTower->Owner().SetPosition(overTrash ? OutOfSight : sInfo->GetPos());
 }
 
 void DragAndDrop::Drop(Vec2 cursor) {

@@ -1,5 +1,7 @@
 #include "shell/hud/GameUI.hpp"
 
+#include <utility>
+
 #include "board/TowerManager.hpp"
 #include "engine/animation/Tweens.hpp"
 #include "engine/core/Errors.hpp"
@@ -101,10 +103,36 @@ Routine GameUI::InitAtEndOfFrame() {
     InitUI();
 }
 
-void GameUI::MakeRoomForTrash(ScreenCollider& trashArea, bool trashShown) {
-    SceneObject& button = (bottomBar->IsActiveSelf() ? buyGoldTowerButton : startButton)->Owner();
-    if (trashShown) TakePlaceOf(trashArea, UiRect::Of(button));
-    button.SetActive(!trashShown);
+SceneObject& GameUI::ButtonOnScreen() const {
+    return (bottomBar->IsActiveSelf() ? buyGoldTowerButton : startButton)->Owner();
+}
+
+void GameUI::ShowTrash() {
+    if (hiddenForTrash) return;
+    SceneObject& button = ButtonOnScreen();
+    TakePlaceOf(*UIManager::Instance()->trashCollider, UiRect::Of(button));
+    button.SetActive(false);
+    hiddenForTrash = button;
+}
+
+void GameUI::HideTrash() {
+    trashedUnit->LetGo();
+    if (SceneObject* button = std::exchange(hiddenForTrash, nullptr).Get()) button->SetActive(true);
+}
+
+void GameUI::ChangeBars(const std::function<void()>& change) {
+    const bool trashShown = hiddenForTrash.Get() != nullptr;
+    HideTrash();
+    change();
+    if (trashShown) ShowTrash();
+}
+
+void GameUI::HoldOverTrash(int level, std::optional<Vec2> screenPoint) {
+    if (screenPoint && level >= 0 && level < std::ssize(towerIcons)) {
+        trashedUnit->Hold(towerIcons[level], *screenPoint);
+    } else {
+        trashedUnit->LetGo();
+    }
 }
 
 void GameUI::ShowTrashed(int level, Vec2 screenPoint) {
@@ -120,9 +148,11 @@ void GameUI::InitUI() {
 }
 
 void GameUI::ResetUI() {
-    Extension::Show(*startButton);
+    ChangeBars([this] {
+        Extension::Show(*startButton);
+        Extension::Hide(*bottomBar);
+    });
     Extension::Hide(*cheatBtn);
-    Extension::Hide(*bottomBar);
 }
 
 std::array<GameUI::Gate, 3> GameUI::Gates() const {

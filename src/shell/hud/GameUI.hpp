@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -11,7 +13,6 @@
 #include "shell/widgets/SpriteList.hpp"
 
 class Button;
-class ScreenCollider;
 class TrashedUnit;
 class UiRect;
 
@@ -45,8 +46,12 @@ public:
     void FadeOutNewWorldBox();
 
     // During a player's drag the trash area takes the place and size of the buy button, which it hides, or of the
-    // start button before the stage has begun, when the bottom bar is hidden.
-    void MakeRoomForTrash(ScreenCollider& trashArea, bool trashShown);
+    // start button before the stage has begun, when the bottom bar is hidden. The button that it hid comes back when
+    // the drag ends; a stage that begins or is reset meanwhile moves the area to the button then on screen.
+    void ShowTrash();
+    void HideTrash();
+    // Over the bin the unit's picture stands in for the unit, which the bin would hide; without a point it goes.
+    void HoldOverTrash(int level, std::optional<Vec2> screenPoint);
     void ShowTrashed(int level, Vec2 screenPoint);
 
     void OnStart();
@@ -113,12 +118,16 @@ private:
     };
 
     std::array<Gate, 3> Gates() const;
+    SceneObject& ButtonOnScreen() const;
+    // Runs a change of the bars, with the trash area, if it is out, moved to the button on screen afterwards.
+    void ChangeBars(const std::function<void()>& change);
     void PlaceBars();
     Routine KeepDockAboveBanner();
     void BindButtons();
     Routine InitAtEndOfFrame();
 
     int buyTowerCount = 0; // bought for gold in this scene
+    Ref<SceneObject> hiddenForTrash;
     int totalCreepsInWave = 0;
     int numOfDeadCreep = 0;
     Connection creepDies = Connection::None;

@@ -69,9 +69,11 @@ void GameUI::BindButtons() {
 }
 
 void GameUI::OnStart() {
-    Extension::Hide(*startButton);
+    ChangeBars([this] {
+        Extension::Hide(*startButton);
+        Extension::Show(*bottomBar);
+    });
     Extension::Hide(*cheatBtn);
-    Extension::Show(*bottomBar);
     if (!GameManager::Instance()->dataCreatePlayer.isPassTutorial) {
         TutorialManager::Instance()->ShowTutorial(buyGoldTowerButton->Owner(), 10, "Click to buy an unit", false);
         return;

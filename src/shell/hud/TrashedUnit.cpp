@@ -13,17 +13,32 @@ constexpr float StartAbove = 110;
 // Until the puff has gone.
 constexpr float ShownSeconds = 1;
 
+void PlaceAbove(SceneObject& object, Vec2 screenPoint) {
+    object.SetPosition({screenPoint, 0});
+    object.SetLocalPosition(object.LocalPosition() + Vec3{0, StartAbove, 0});
+}
+
 } // namespace
 
+void TrashedUnit::Hold(const Ref<Sprite>& sprite, Vec2 screenPoint) {
+    held->sprite = sprite;
+    PlaceAbove(held->Owner(), screenPoint);
+    held->Owner().SetActive(true);
+}
+
+void TrashedUnit::LetGo() {
+    held->Owner().SetActive(false);
+}
+
 void TrashedUnit::Play(const Ref<Sprite>& sprite, Vec2 screenPoint) {
+    LetGo();
     fall.Kill();
     // Starts the puff, the gulp and this object's wait afresh.
     Owner().SetActive(false);
     Owner().SetActive(true);
     picture->sprite = sprite;
     SceneObject& falling = picture->Owner();
-    falling.SetPosition({screenPoint, 0});
-    falling.SetLocalPosition(falling.LocalPosition() + Vec3{0, StartAbove, 0});
+    PlaceAbove(falling, screenPoint);
     falling.SetLocalScale(1);
     fall = Sequence(falling)
                .Append(Tweens::LocalMove(falling, {}, FallSeconds).SetEase(Ease::InQuad))

@@ -7,13 +7,17 @@
 class Image;
 class Sprite;
 
-// What a player sees of a unit thrown in the trash, which itself is destroyed out of sight under the bottom bar: its
-// picture drops from where it was let go into the middle of this object, the bin's place, and goes in a puff. It runs
-// on real time, as the drag does.
+// What a player sees of a unit thrown in the trash. The bin lies in front of the world, so while the unit is held over
+// it the unit's picture stands in for it, in front of the bin and above the finger; let go, the picture drops from
+// there into the middle of this object, the bin's place, and goes in a puff. It runs on real time, as the drag does.
 class TrashedUnit final : public Component {
 public:
+    // `screenPoint` is where the unit is held.
+    void Hold(const Ref<Sprite>& sprite, Vec2 screenPoint);
+    void LetGo();
     void Play(const Ref<Sprite>& sprite, Vec2 screenPoint);
 
+    Ref<Image> held;
     Ref<Image> picture;
 
 private:
@@ -21,5 +25,5 @@ private:
 
     Tween fall;
 
-    FIELDS(TrashedUnit, Component, picture)
+    FIELDS(TrashedUnit, Component, held, picture)
 };

@@ -52,11 +52,19 @@ void BattleLink::UpdateNewCost(std::int64_t cost) {
 }
 
 void BattleLink::MakeRoomForTrash(bool trashShown) {
-    manager.GameUI().MakeRoomForTrash(*manager.trashCollider, trashShown);
+    if (trashShown) {
+        manager.GameUI().ShowTrash();
+    } else {
+        manager.GameUI().HideTrash();
+    }
 }
 
 bool BattleLink::IsOverTrash(Vec2 screenPoint) const {
     return manager.trashCollider->Contains(screenPoint);
+}
+
+void BattleLink::HoldOverTrash(int level, std::optional<Vec2> screenPoint) {
+    manager.GameUI().HoldOverTrash(level, screenPoint);
 }
 
 void BattleLink::ShowTrashed(int level, Vec2 screenPoint) {

@@ -22,6 +22,7 @@ public:
     void UpdateNewCost(std::int64_t cost) override;
     void MakeRoomForTrash(bool trashShown) override;
     bool IsOverTrash(Vec2 screenPoint) const override;
+    void HoldOverTrash(int level, std::optional<Vec2> screenPoint) override;
     void ShowTrashed(int level, Vec2 screenPoint) override;
     void DisableTimeUI() override;
 
