@@ -26,7 +26,8 @@ public:
     void Stop(Channel channel);
 
     void Step(float seconds, float volume);
-    // A paused device plays nothing for that long.
+    // In a pause, in place of `Step`. A pause fades the mix out over its first 15 ms and then plays nothing; the
+    // resume fades it in over the first 15 ms of steps.
     void Rest(float seconds);
     void SetPaused(bool paused);
     std::vector<float> TakeMix();
