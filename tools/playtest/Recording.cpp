@@ -67,6 +67,7 @@ bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
 
 Recording::Recording(std::filesystem::path path) : file(std::move(path)) {
     const auto refuse = [this](const std::string& reason) {
+        if (descriptor >= 0) close(descriptor);
         throw FatalError(fmt::format("cannot write the recording {}: {}", file.string(), reason));
     };
     // Opening a pipe would wait for a reader, and what it has been given could never be rewound.
