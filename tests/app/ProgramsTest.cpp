@@ -54,6 +54,7 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"mergehold-playtest --data-dir busy", "in use"},
         {"mergehold-playtest no-such-script", "no-such-script"},
         {"mergehold-playtest --record no/such/folder.wav", "cannot write the recording no/such/folder.wav"},
+        {"mkfifo pipe.wav && timeout 20 mergehold-playtest --record pipe.wav", "pipe.wav: it cannot be rewound"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);
@@ -140,14 +141,20 @@ TEST_F(ProgramsTest, ARecordingHoldsTheWholeRunOnTheVirtualClockAndChangesNothin
     EXPECT_GT(std::ranges::max(lastSecond), 0.05f) << "the music is heard";
 }
 
-TEST_F(ProgramsTest, ARecordingThatCannotGrowSaysSoOnceAndStaysWhole) {
-    const Outcome outcome = Shell("ulimit -f 400 && mergehold-playtest --record a.wav", "launch\nwait 1\nwait 1\n");
+TEST_F(ProgramsTest, ARecordingThatCannotGrowSaysSoOnceAndStaysWholeAndChangesNothing) {
+    const std::string commands = "launch\nwait 1\nwait 1\nstate\n";
+    const Outcome plain = Shell("mergehold-playtest", commands);
+    const Outcome outcome = Shell("ulimit -f 400 && mergehold-playtest --record a.wav", commands);
     const double seconds = SecondsRecorded(ReadFile(home.Location() / "a.wav").value());
     EXPECT_GT(seconds, 0.2);
-    EXPECT_EQ(outcome.output,
-              fmt::format("{{\"ok\":true}}\n{{\"ok\":false,\"error\":\"the recording a.wav stops at {:.2f} "
-                          "s: File too large\"}}\n{{\"ok\":true}}\n",
-                          seconds));
+    // One answer says so, in place of its "ok", and the state is the unrecorded run's.
+    const std::string failure =
+        fmt::format("{{\"ok\":false,\"error\":\"the recording a.wav stops at {:.2f} s: File too large\"}}\n", seconds);
+    const std::size_t said = outcome.output.find(failure);
+    ASSERT_NE(said, std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.substr(0, said) + "{\"ok\":true}\n" + outcome.output.substr(said + failure.size()),
+              plain.output);
+    EXPECT_EQ(outcome.exitCode, 0);
 }
 
 TEST_F(ProgramsTest, KillSavesNothingMoreWhereQuitSavesAll) {

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundListener.hpp"
 #include "engine/audio/SoundSource.hpp"
 #include "engine/audio/Synthesizer.hpp"
+#include "engine/content/EnumNames.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/Resources.hpp"
@@ -123,8 +124,9 @@ TEST_F(SoundTest, AVolleyOfManyClipsIsTemperedButALoopBegunWithItIsNot) {
     EXPECT_NEAR(AmplitudeAt(700, mix).x, 0.5f * std::sqrt(3.f / 5), 0.02f) << "one of five clips";
 }
 
-TEST_F(SoundTest, ARecordingIsLimitedAsTheDeviceIsAndAPauseIsHeardAsSilence) {
+TEST_F(SoundTest, ARecordingIsLimitedAsTheDeviceIsAndAPauseFadesToSilenceAndBack) {
     constexpr std::size_t Frame = Sounds::SampleRate / 60 * 2;
+    constexpr std::size_t Millisecond = Sounds::SampleRate / 1000 * 2;
     for (const SoundOutput output : {SoundOutput::Loopback, SoundOutput::Recording}) {
         SoundSource& hum = Launch(output);
         WriteContent("Drone.json", R"({ "type": "SoundClip", "recipe": { "seconds": 2, "step": 2, "peak": 1,
@@ -143,9 +145,49 @@ TEST_F(SoundTest, ARecordingIsLimitedAsTheDeviceIsAndAPauseIsHeardAsSilence) {
         const std::span heard(mix);
         const float loudest = output == SoundOutput::Loopback ? 1.5f : 1;
         EXPECT_NEAR(PeakOf(heard.first(30 * Frame)), loudest, 0.02f);
-        EXPECT_EQ(PeakOf(heard.subspan(31 * Frame, 28 * Frame)), 0);
+        EXPECT_GT(PeakOf(heard.subspan(30 * Frame + 9 * Millisecond, Millisecond)), loudest / 10) << "fading out";
+        EXPECT_EQ(PeakOf(heard.subspan(30 * Frame + 20 * Millisecond, 28 * Frame)), 0);
+        EXPECT_LT(PeakOf(heard.subspan(60 * Frame, Millisecond)), loudest / 10) << "fading in";
         EXPECT_NEAR(PeakOf(heard.last(28 * Frame)), loudest, 0.02f);
+        const float playing = LargestStep(heard.first(30 * Frame));
+        EXPECT_LT(LargestStep(heard.subspan(29 * Frame, 2 * Frame)), playing * 1.1f) << "no cut at the pause";
+        EXPECT_LT(LargestStep(heard.subspan(59 * Frame, 2 * Frame)), playing * 1.1f) << "no cut at the resume";
     }
+}
+
+TEST_F(SoundTest, EdgesAndBendsAreRoundedSoThatAHighNoteDoesNotAlias) {
+    // The harmonics 13 and 15 of 2637 Hz lie above half the sample rate, and fold back to these. Without rounding,
+    // they would be heard at 1 / n of the fundamental from a saw or a square, and 1 / n^2 from a triangle.
+    constexpr float Fundamental = 2637;
+    constexpr std::pair<int, float> Folded[]{{13, 44100 - 13 * Fundamental}, {15, 44100 - 15 * Fundamental}};
+    for (const Waveform wave : {Waveform::Saw, Waveform::Square, Waveform::Triangle}) {
+        Recipe recipe{.seconds = 1, .step = 1, .peak = 1};
+        recipe.voices["tone"] = {.tones{{.wave = wave, .hertz = Fundamental, .sustain = 1}}};
+        const std::vector<float> samples = Synthesize(recipe);
+        const std::span held = std::span(samples).subspan(Sounds::SampleRate / 2, Sounds::SampleRate / 2);
+        const float fundamental = AmplitudeAt(Fundamental, held).x;
+        for (const auto& [harmonic, folded] : Folded) {
+            const float unrounded =
+                1.f / static_cast<float>(wave == Waveform::Triangle ? harmonic * harmonic : harmonic);
+            EXPECT_LT(AmplitudeAt(folded, held).x, fundamental * unrounded / 10)
+                << EnumName(wave) << " at " << folded << " Hz";
+        }
+    }
+}
+
+TEST_F(SoundTest, AnEchoComesFromWhereItsVoiceStands) {
+    // The energy of the left over that of the right.
+    const auto leaning = [](float pan) {
+        Recipe recipe{.seconds = 2, .step = 0.25f, .echoFeedback = 0.5f};
+        recipe.voices["tap"] = {.tones{{.decay = 0.05f}}, .notes{"A4 . . ."}, .pan = pan, .echo = 1};
+        const std::vector<float> samples = Synthesize(recipe);
+        Vec2 energy;
+        for (std::size_t i = 0; i < samples.size(); ++i) energy[static_cast<int>(i % 2)] += samples[i] * samples[i];
+        return energy.x / energy.y;
+    };
+    EXPECT_NEAR(leaning(0), 1, 0.01f);
+    EXPECT_GT(leaning(-0.5f), 2);
+    EXPECT_NEAR(leaning(-0.5f), 1 / leaning(0.5f), 0.01f);
 }
 
 TEST_F(SoundTest, NotesSoundInTuneAndInTimeAndAWrongOneFailsTheLoad) {

@@ -22,3 +22,10 @@ inline float PeakOf(std::span<const float> mix) {
     for (const float sample : mix) peak = std::max(peak, std::abs(sample));
     return peak;
 }
+
+// The largest change from one sample to the next, on either side: a cut shows as a step far above a tone's.
+inline float LargestStep(std::span<const float> mix) {
+    float largest = 0;
+    for (std::size_t i = 2; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - mix[i - 2]));
+    return largest;
+}

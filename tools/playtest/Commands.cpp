@@ -216,17 +216,22 @@ int RunCommands(Playtest& game, std::istream& commands, std::ostream& answers, C
         Call call{game, Words(line)};
         if (call.words.AtEnd()) continue;
         const std::string_view name = call.words.Next("a command");
-        Json::Members answer{{"ok", true}};
-        bool failed = false;
+        std::string error;
         try {
             Run(name, call);
-        } catch (const PlaytestError& error) {
-            failed = true;
-            answer = {{"ok", false}, {"error", (isScript ? fmt::format("line {}: ", number) : "") + error.what()}};
+        } catch (const PlaytestError& failure) {
+            error = failure.what();
         }
-        answer.insert(answer.end(), call.answer.begin(), call.answer.end());
-        const bool quit = !failed && name == "quit";
+        const bool quit = error.empty() && name == "quit";
         if (!quit) game.Settle();
+        // The command has run to its end all the same, as it would have without a recording.
+        if (const std::string stopped = game.TakeRecordingFailure(); !stopped.empty()) {
+            error += (error.empty() ? "" : "; ") + stopped;
+        }
+        const bool failed = !error.empty();
+        Json::Members answer{{"ok", !failed}};
+        if (failed) answer.push_back({"error", (isScript ? fmt::format("line {}: ", number) : "") + error});
+        answer.insert(answer.end(), call.answer.begin(), call.answer.end());
         answers << Json(std::move(answer)).Dump() << std::endl;
 
         if (failed && isScript) return EXIT_FAILURE;
@@ -234,5 +239,6 @@ int RunCommands(Playtest& game, std::istream& commands, std::ostream& answers, C
         if (quit && !isScript) break;
         if (quit) game.Prepare();
     }
+    game.Finish();
     return EXIT_SUCCESS;
 }

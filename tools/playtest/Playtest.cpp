@@ -114,6 +114,16 @@ void Playtest::Settle() {
     if (recording) recording->Flush();
 }
 
+std::string Playtest::TakeRecordingFailure() {
+    return recording ? recording->TakeFailure() : std::string();
+}
+
+void Playtest::Finish() {
+    if (!recording) return;
+    recording->Flush();
+    if (const std::string failure = recording->TakeFailure(); !failure.empty()) throw FatalError(failure);
+}
+
 void Playtest::Screenshot(const std::filesystem::path& file) {
     try {
         if (!view) view = std::make_unique<OffscreenView>();

@@ -42,6 +42,10 @@ public:
     void Wait(double seconds);
     // Returns when the saves already begun, the services' logs and the recording are on disk.
     void Settle();
+    // Why the recording stopped, once; empty while it goes on, and without one.
+    std::string TakeRecordingFailure();
+    // At the end of the run: throws a `FatalError` if the recording is not whole and nobody has been told.
+    void Finish();
     void Screenshot(const std::filesystem::path& file);
 
     // Each runs a few frames.

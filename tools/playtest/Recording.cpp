@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -12,7 +13,6 @@
 
 #include "engine/audio/Sounds.hpp"
 #include "engine/core/Errors.hpp"
-#include "playtest/Playtest.hpp"
 
 namespace {
 
@@ -26,6 +26,7 @@ constexpr std::uint32_t HeaderBytes = 12 + 26 + 12 + 8;
 // The sizes in the header have 32 bits.
 constexpr std::uint32_t MostDataBytes =
     (std::numeric_limits<std::uint32_t>::max() - (HeaderBytes - 8)) / FrameBytes * FrameBytes;
+constexpr const char* Unrewindable = "it cannot be rewound to bring its header up to date";
 
 std::string Header(std::uint32_t dataBytes) {
     std::string bytes;
@@ -65,11 +66,20 @@ bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
 } // namespace
 
 Recording::Recording(std::filesystem::path path) : file(std::move(path)) {
-    descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const std::string header = Header(0);
-    if (descriptor < 0 || !WriteAll(descriptor, header.data(), header.size())) {
-        throw FatalError(fmt::format("cannot write the recording {}: {}", file.string(), std::strerror(errno)));
+    const auto refuse = [this](const std::string& reason) {
+        if (descriptor >= 0) close(descriptor);
+        throw FatalError(fmt::format("cannot write the recording {}: {}", file.string(), reason));
+    };
+    // Opening a pipe would wait for a reader, and what it has been given could never be rewound.
+    const std::filesystem::file_type type = std::filesystem::status(file).type();
+    if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket) {
+        refuse(Unrewindable);
     }
+    descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) refuse(std::strerror(errno));
+    if (lseek(descriptor, 0, SEEK_SET) != 0) refuse(Unrewindable);
+    const std::string header = Header(0);
+    if (!WriteAll(descriptor, header.data(), header.size())) refuse(std::strerror(errno));
 }
 
 Recording::~Recording() {
@@ -78,18 +88,15 @@ Recording::~Recording() {
 }
 
 void Recording::Append(std::span<const float> samples) {
-    if (!failure.empty()) Stop(failure);
     if (isStopped) return;
     const std::size_t size = std::min<std::size_t>(samples.size_bytes(), MostDataBytes - dataBytes);
-    if (!WriteAll(descriptor, reinterpret_cast<const char*>(samples.data()), size)) Stop(std::strerror(errno));
+    if (!WriteAll(descriptor, reinterpret_cast<const char*>(samples.data()), size)) return Stop(std::strerror(errno));
     dataBytes += static_cast<std::uint32_t>(size);
     if (size < samples.size_bytes()) Stop("a WAV file holds no more");
 }
 
 void Recording::Flush() {
-    const std::string header = Header(dataBytes);
-    const bool isWritten = pwrite(descriptor, header.data(), header.size(), 0) == std::ssize(header);
-    if (!isWritten && !isStopped && failure.empty()) failure = std::strerror(errno);
+    if (!WriteHeader() && !isStopped) Stop(std::strerror(errno));
 }
 
 double Recording::Seconds() const {
@@ -97,12 +104,20 @@ double Recording::Seconds() const {
     return static_cast<double>(wholeFrames) / Sounds::SampleRate;
 }
 
+std::string Recording::TakeFailure() {
+    return std::exchange(failure, {});
+}
+
+bool Recording::WriteHeader() {
+    const std::string header = Header(dataBytes);
+    return pwrite(descriptor, header.data(), header.size(), 0) == std::ssize(header);
+}
+
 void Recording::Stop(const std::string& reason) {
     isStopped = true;
-    failure.clear();
+    failure = fmt::format("the recording {} stops at {:.2f} s: {}", file.string(), Seconds(), reason);
     // A write that failed may have left part of its samples, which go, so that the file is as long as its header
     // says. Should that fail too, the header still says how much counts.
     std::ignore = ftruncate(descriptor, HeaderBytes + dataBytes);
-    Flush();
-    throw PlaytestError(fmt::format("the recording {} stops at {:.2f} s: {}", file.string(), Seconds(), reason));
+    std::ignore = WriteHeader();
 }

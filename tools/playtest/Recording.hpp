@@ -7,27 +7,29 @@
 
 // The mix of a run as a WAV file of 32-bit floats, left and right, at `Sounds::SampleRate`. What it is given goes to
 // disk at once, and `Flush` brings the header up to date, so the file is whole after every flush, even if the process
-// is killed next.
+// is killed next. A recording that fails stops, and the run goes on exactly as it would unrecorded.
 class Recording {
 public:
-    // Throws a `FatalError` when the file cannot be written.
+    // Throws a `FatalError` when the file cannot be written, or cannot be rewound to bring its header up to date.
     explicit Recording(std::filesystem::path file);
     ~Recording();
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
 
-    // Interleaved. Throws a `PlaytestError` when the file takes no more; from then on it records nothing.
+    // Interleaved. Once the file takes no more, it records nothing.
     void Append(std::span<const float> samples);
     void Flush();
     double Seconds() const;
+    // Why the recording stopped, once: empty before it stops and after it has been taken.
+    std::string TakeFailure();
 
 private:
-    [[noreturn]] void Stop(const std::string& reason);
+    bool WriteHeader();
+    void Stop(const std::string& reason);
 
     std::filesystem::path file;
     int descriptor = -1;
     std::uint32_t dataBytes = 0;
     bool isStopped = false;
-    // Why a flush failed, for the next `Append` to say.
     std::string failure;
 };

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <set>
+#include <thread>
 #include <utility>
 
 #define AL_ALEXT_PROTOTYPES
@@ -32,6 +33,11 @@ constexpr float FullVolley = 3;
 // Twelve towers fire in one step. Begun on one sample, their onsets would add up to peaks far above how loud they
 // sound together; two at a time, a frame apart, they still sound as one volley.
 constexpr int BeginningsPerStep = 2;
+// A pause fades the mix out before the sound stops, and a resume fades it in, so that neither is heard as a click.
+constexpr float PauseFadeSeconds = 0.015f;
+constexpr int PauseFadeFrames = static_cast<int>(PauseFadeSeconds * Sounds::SampleRate);
+// A device plays what it was given this long after; it is waited for, up to this, before the device is paused.
+constexpr auto MostLatency = std::chrono::milliseconds(50);
 
 struct Buffer {
     std::future<std::vector<float>> samples;
@@ -119,15 +125,38 @@ struct Mixer::State {
         return true;
     }
 
-    // Silence unless `isHeard`.
-    void Render(float seconds, bool isHeard) {
+    // A loopback output fades in software, sample by sample, over the frames it renders; once a pause has faded out,
+    // it renders nothing, so its sources stand still until the game resumes.
+    void Render(float seconds) {
         framesOwed += static_cast<double>(seconds) * Sounds::SampleRate;
         const auto frames = static_cast<std::size_t>(framesOwed);
         framesOwed -= static_cast<double>(frames);
-        mix.resize(mix.size() + frames * 2);
-        if (frames > 0 && isHeard) {
-            alcRenderSamplesSOFT(device, &mix[mix.size() - frames * 2], static_cast<ALCsizei>(frames));
+        const std::size_t begin = mix.size();
+        mix.resize(begin + frames * 2);
+        const std::size_t heard = isPaused ? std::min<std::size_t>(frames, fadeFrames) : frames;
+        if (heard == 0) return;
+        alcRenderSamplesSOFT(device, &mix[begin], static_cast<ALCsizei>(heard));
+        const int toward = isPaused ? -1 : 1;
+        for (std::size_t i = 0; i < heard && (isPaused || fadeFrames < PauseFadeFrames); ++i) {
+            fadeFrames += toward;
+            const float level = static_cast<float>(fadeFrames) / PauseFadeFrames;
+            mix[begin + 2 * i] *= level;
+            mix[begin + 2 * i + 1] *= level;
         }
+    }
+
+    // A device mixes on its own thread, so its fade is made by the listener's volume, in small steps.
+    void FadeDevice(bool in) const {
+        constexpr int Steps = 15;
+        for (int step = 1; step <= Steps; ++step) {
+            const float level = static_cast<float>(in ? step : Steps - step) / Steps;
+            alListenerf(AL_GAIN, volume * level);
+            std::this_thread::sleep_for(std::chrono::duration<float>(PauseFadeSeconds / Steps));
+        }
+        if (in) return;
+        ALCint64SOFT latency = 0;
+        alcGetInteger64vSOFT(device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
+        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(std::chrono::nanoseconds(latency), MostLatency));
     }
 
     ALCdevice* device = nullptr;
@@ -139,6 +168,10 @@ struct Mixer::State {
     std::uint64_t started = 0;
     std::vector<float> mix;
     double framesOwed = 0;
+    float volume = 1;
+    bool isPaused = false;
+    // How far a loopback output is faded in, from 0 to `PauseFadeFrames`.
+    int fadeFrames = PauseFadeFrames;
     Worker effectWorker;
     Worker musicWorker;
 };
@@ -210,6 +243,7 @@ void Mixer::Stop(Channel channel) {
 }
 
 void Mixer::Step(float seconds, float volume) {
+    state->volume = volume;
     alListenerf(AL_GAIN, volume);
     int beginnings = BeginningsPerStep;
     for (auto next = state->channels.begin(); next != state->channels.end();) {
@@ -217,20 +251,24 @@ void Mixer::Step(float seconds, float volume) {
         sound.age += seconds;
         if (!State::Drive(sound, beginnings)) Stop(channel);
     }
-    if (state->isLoopback) state->Render(seconds, true);
+    if (state->isLoopback) state->Render(seconds);
 }
 
 void Mixer::Rest(float seconds) {
-    if (state->isLoopback) state->Render(seconds, false);
+    if (state->isLoopback) state->Render(seconds);
 }
 
-// A loopback output is mixed by `Step`, which does not run during a pause.
 void Mixer::SetPaused(bool paused) {
+    if (state->isPaused == paused) return;
+    state->isPaused = paused;
     if (state->isLoopback) return;
     if (paused) {
+        state->FadeDevice(false);
         alcDevicePauseSOFT(state->device);
     } else {
+        alListenerf(AL_GAIN, 0);
         alcDeviceResumeSOFT(state->device);
+        state->FadeDevice(true);
     }
 }
 

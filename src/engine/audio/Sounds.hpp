@@ -15,8 +15,8 @@ enum class Channel : std::uint64_t { None };
 namespace Sounds {
 inline constexpr int SampleRate = 44100;
 
-// With a loopback output: all that was mixed since the last call, left and right interleaved. A pause is heard as
-// silence, so the mix keeps real time.
+// With a loopback output: all that was mixed since the last call, left and right interleaved. A pause fades out and is
+// then heard as silence, so the mix keeps real time.
 std::vector<float> TakeMix();
 
 // For the frame loop: `Step` in a frame of the game, `Rest` in a frame of a pause.

@@ -39,7 +39,9 @@ public:
         phase -= std::floor(phase);
         switch (wave) {
             case Waveform::Sine: return std::sin(2 * Pi * phase);
-            case Waveform::Triangle: return 1 - 4 * std::abs(phase - 0.5f);
+            case Waveform::Triangle:
+                return 1 - 4 * std::abs(phase - 0.5f) +
+                       8 * turns * (Corner(phase, turns) - Corner(phase < 0.5f ? phase + 0.5f : phase - 0.5f, turns));
             case Waveform::Saw: return Saw(phase, turns);
             case Waveform::Square: return Saw(phase, turns) - Saw(phase < 0.5f ? phase + 0.5f : phase - 0.5f, turns);
             case Waveform::Noise: break;
@@ -53,6 +55,14 @@ private:
         const float after = std::max(1 - phase / turns, 0.f);
         const float before = std::max(1 - (1 - phase) / turns, 0.f);
         return 2 * phase - 1 + after * after - before * before;
+    }
+
+    // A bend in the line is rounded likewise, by the integral of the jump's rounding: this is for a slope that grows by
+    // one a frame.
+    static float Corner(float phase, float turns) {
+        const float after = std::max(1 - phase / turns, 0.f);
+        const float before = std::max(1 - (1 - phase) / turns, 0.f);
+        return (after * after * after + before * before * before) / 6;
     }
 
     Waveform wave;
@@ -121,7 +131,7 @@ void AddTone(const Tone& tone, float noteHertz, float heldSeconds, Mono& out) {
     }
 }
 
-void AddVoice(const Voice& voice, float stepSeconds, Stereo& mix, Mono& toEcho) {
+void AddVoice(const Voice& voice, float stepSeconds, Stereo& mix, Stereo& toEcho) {
     const float angle = (voice.pan + 1) * Pi / 4;
     const Vec2 sides{std::cos(angle), std::sin(angle)};
     // A tune has few different notes, so each is made once.
@@ -135,15 +145,16 @@ void AddVoice(const Voice& voice, float stepSeconds, Stereo& mix, Mono& toEcho) 
         }
         const std::size_t start = Frames(static_cast<float>(note.step) * stepSeconds);
         for (std::size_t i = 0; i < samples.size() && start + i < mix.size(); ++i) {
-            const float sample = samples[i] * note.strength * voice.gain;
-            mix[start + i] += sides * sample;
+            const Vec2 sample = sides * (samples[i] * note.strength * voice.gain);
+            mix[start + i] += sample;
             toEcho[start + i] += sample * voice.echo;
         }
     }
 }
 
-// Each repeat is duller than the last and comes from the other side.
-void AddEcho(const Recipe& recipe, const Mono& toEcho, Stereo& mix) {
+// The first repeat comes from where its voice stands, and each after it is duller than the last and comes from the
+// other side. So a voice in the middle echoes from the middle.
+void AddEcho(const Recipe& recipe, const Stereo& toEcho, Stereo& mix) {
     constexpr float Brightness = 0.4f;
     constexpr float Inaudible = 1e-12f; // keeps a dying echo out of the slow, denormal numbers
     Stereo line(Frames(recipe.echoDelay) + 1);
@@ -152,7 +163,7 @@ void AddEcho(const Recipe& recipe, const Mono& toEcho, Stereo& mix) {
         Vec2& delayed = line[i % line.size()];
         dulled += (delayed - dulled) * Brightness;
         mix[i] += dulled;
-        delayed = Vec2(dulled.y, dulled.x) * recipe.echoFeedback + Vec2(1, 0.4f) * toEcho[i] + Inaudible;
+        delayed = Vec2(dulled.y, dulled.x) * recipe.echoFeedback + toEcho[i] + Inaudible;
     }
 }
 
@@ -161,7 +172,7 @@ void AddEcho(const Recipe& recipe, const Mono& toEcho, Stereo& mix) {
 std::vector<float> Synthesize(const Recipe& recipe) {
     const std::size_t frames = std::max<std::size_t>(Frames(recipe.seconds), 1);
     Stereo mix(frames + (recipe.seamless ? Frames(RingOutSeconds) : 0));
-    Mono toEcho(mix.size());
+    Stereo toEcho(mix.size());
     for (const auto& [name, voice] : recipe.voices) AddVoice(voice, recipe.step, mix, toEcho);
     AddEcho(recipe, toEcho, mix);
 
