@@ -1,3 +1,7 @@
+#include <array>
+#include <numeric>
+#include <span>
+
 #include "board/TowerManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/desktop/OffscreenView.hpp"
@@ -63,6 +67,26 @@ protected:
         LoadScene("Battlefield");
         return *GameControl::instance;
     }
+
+    // Starts the stage's wave with level-0 units in `slots` that only look: a unit that has stopped still sees from
+    // where it stands.
+    std::vector<Ref<UnitTower>> StartWithLookouts(int stage, std::span<const int> slots) {
+        Relaunch();
+        PlayerDataPrefabs::SET_CURRENT_STAGE(stage);
+        PlayerDataPrefabs::SET_SLOT_COUNT(GameUtils::BOARD_SLOT_COUNT);
+        Load();
+        Utils::Events::EventDispatcher::Register(EventId::CreepDies, [](const std::any&) {});
+        std::vector<Ref<UnitTower>> lookouts;
+        for (const int slot : slots) {
+            EXPECT_NE(TowerManager::NewBuildTower(slot, 0), -1);
+            lookouts.emplace_back(TowerManager::SelectInfos()[slot].GetTower());
+            lookouts.back()->Owner().SetActive(false);
+        }
+        GameControl::StartGame();
+        SpawnManager::Instance()->ReadyToSpawn();
+        SpawnManager::Spawn();
+        return lookouts;
+    }
 };
 
 TEST_F(BattlefieldTest, TheKeepIsWreckedOnDefeatAndWholeOnReplay) {
@@ -95,20 +119,7 @@ TEST_F(BattlefieldTest, TheKeepIsWreckedOnDefeatAndWholeOnReplay) {
 TEST_F(BattlefieldTest, EveryBossIsInSightWhileABoostClaimedAtTheStartHasTenSecondsLeft) {
     for (int stage = 5; stage <= 100; stage += 5) {
         SCOPED_TRACE(stage);
-        Relaunch();
-        PlayerDataPrefabs::SET_CURRENT_STAGE(stage);
-        Load();
-        Utils::Events::EventDispatcher::Register(EventId::CreepDies, [](const std::any&) {});
-        // Lookouts rather than fighters: a unit that has stopped still sees from where it stands.
-        std::vector<Ref<UnitTower>> lookouts;
-        for (const int slot : {0, 2, 9, 11}) {
-            ASSERT_NE(TowerManager::NewBuildTower(slot, 0), -1);
-            lookouts.emplace_back(TowerManager::SelectInfos()[slot].GetTower());
-            lookouts.back()->Owner().SetActive(false);
-        }
-        GameControl::StartGame();
-        SpawnManager::Instance()->ReadyToSpawn();
-        SpawnManager::Spawn();
+        const std::vector<Ref<UnitTower>> lookouts = StartWithLookouts(stage, std::array{0, 2, 9, 11});
         const double start = Time::Now();
         const auto allSee = [&](const UnitCreep& creep) {
             return std::ranges::all_of(lookouts,
@@ -136,20 +147,9 @@ TEST_F(BattlefieldTest, EveryBossIsInSightWhileABoostClaimedAtTheStartHasTenSeco
 TEST_F(BattlefieldTest, NoStageLeavesTheRoadEmptyForLongWhileCreepsAreStillToCome) {
     for (int stage = 1; stage <= 100; ++stage) {
         SCOPED_TRACE(stage);
-        Relaunch();
-        PlayerDataPrefabs::SET_CURRENT_STAGE(stage);
-        PlayerDataPrefabs::SET_SLOT_COUNT(GameUtils::BOARD_SLOT_COUNT);
-        Load();
-        Utils::Events::EventDispatcher::Register(EventId::CreepDies, [](const std::any&) {});
-        std::vector<Ref<UnitTower>> lookouts;
-        for (int slot = 0; slot < GameUtils::BOARD_SLOT_COUNT; ++slot) {
-            ASSERT_NE(TowerManager::NewBuildTower(slot, 0), -1);
-            lookouts.emplace_back(TowerManager::SelectInfos()[slot].GetTower());
-            lookouts.back()->Owner().SetActive(false);
-        }
-        GameControl::StartGame();
-        SpawnManager::Instance()->ReadyToSpawn();
-        SpawnManager::Spawn();
+        std::array<int, GameUtils::BOARD_SLOT_COUNT> everySlot{};
+        std::iota(everySlot.begin(), everySlot.end(), 0);
+        const std::vector<Ref<UnitTower>> lookouts = StartWithLookouts(stage, everySlot);
         const WavePure& wave = *SpawnManager::Instance()->FindWave(stage - 1);
         const std::vector<Vec3> road = Path::GetAllStartingPath().at(0)->GetAllWaypointList();
         const auto inCave = [&](const UnitCreep& creep) {
