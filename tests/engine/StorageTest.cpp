@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -167,6 +168,31 @@ TEST_F(StorageTest, DamageDuringPlayStaysOutOfTheGoodCopy) {
     Relaunch();
     EXPECT_TRUE(Preferences::GetString("text") == text);
     EXPECT_EQ(Logged(LogLevel::Failure, "is damaged"), 1);
+    EXPECT_EQ(Logged(LogLevel::Failure, "has been damaged"), 1) << "found at quit";
+}
+
+// The good copy is renewed at a pause and at quit, when the live file may be found damaged.
+TEST_F(StorageTest, DamageFoundAtAPauseLeavesAGoodCopyAsNewAsTheValues) {
+    const std::string text(4'000'000, 'x');
+    Preferences::SetString("text", text);
+    Preferences::SetInt("stage", 12);
+    Relaunch();
+    Preferences::SetInt("stage", 13);
+    Preferences::Flush();
+    Step();
+    engine->WaitForSaves();
+    std::fstream(File("preferences.db")).seekp(100'000) << std::string(text.size() - 200'000, '\0');
+    Preferences::SetInt("stage", 14);
+    Application::SetPaused(PauseCause::Background, true);
+    Step();
+    EXPECT_TRUE(Preferences::IsSavingFailing());
+    Application::SetPaused(PauseCause::Background, false);
+    Preferences::SetInt("stage", 15);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("stage"), 15);
+    EXPECT_TRUE(Preferences::GetString("text") == text);
+    EXPECT_EQ(Logged(LogLevel::Failure, "has been damaged"), 1);
+    EXPECT_EQ(Logged(LogLevel::Failure, "is damaged ("), 1);
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
@@ -192,6 +218,26 @@ TEST_F(StorageTest, OfTwoValuesThatWaitedOnAFullDiskTheNewerIsSaved) {
     ASSERT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
     Relaunch();
     EXPECT_EQ(Preferences::GetString("key"), std::string(100'000, 'b'));
+}
+
+TEST_F(StorageTest, ANewerValueHandedOverDuringAFailingCommitIsTheOneSaved) {
+    Preferences::SetInt("stage", 1);
+    Relaunch();
+    // Another writer holds the file for longer than a commit waits for it.
+    auto other = std::make_optional<SQLite::Database>(File("preferences.db").string(), SQLite::OPEN_READWRITE);
+    other->exec("BEGIN IMMEDIATE");
+    for (const int stage : {2, 3}) {
+        Preferences::SetInt("stage", stage);
+        Preferences::Flush();
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    while (!Preferences::IsSavingFailing()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    other.reset();
+    engine->WaitForSaves();
+    EXPECT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("stage"), 3);
 }
 
 TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefused) {
