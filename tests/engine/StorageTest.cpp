@@ -1,10 +1,10 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <semaphore>
 #include <thread>
 #include <utility>
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/storage/FolderLock.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "support/EngineTest.hpp"
@@ -221,23 +222,34 @@ TEST_F(StorageTest, OfTwoValuesThatWaitedOnAFullDiskTheNewerIsSaved) {
 }
 
 TEST_F(StorageTest, ANewerValueHandedOverDuringAFailingCommitIsTheOneSaved) {
-    Preferences::SetInt("stage", 1);
-    Relaunch();
-    // Another writer holds the file for longer than a commit waits for it.
-    auto other = std::make_optional<SQLite::Database>(File("preferences.db").string(), SQLite::OPEN_READWRITE);
-    other->exec("BEGIN IMMEDIATE");
-    for (const int stage : {2, 3}) {
-        Preferences::SetInt("stage", stage);
+    // The writer says that its commit failed before it takes the changes back; here it waits until a newer value is
+    // handed over.
+    struct Turns {
+        std::binary_semaphore failed{0}, handedOver{0};
+        bool met = false;
+    };
+    const auto turns = std::make_shared<Turns>();
+    Logger::Listen([turns](LogLevel, std::string_view line) {
+        if (line.find("cannot be saved") == std::string_view::npos || std::exchange(turns->met, true)) return;
+        turns->failed.release();
+        turns->handedOver.acquire();
+    });
+    {
+        const FullDisk full(50'000);
+        Preferences::SetInt("stage", 2);
+        Preferences::SetString("large", std::string(100'000, 'x'));
         Preferences::Flush();
         Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        turns->failed.acquire();
+        Preferences::SetInt("stage", 3);
+        Preferences::Flush();
+        Step();
+        turns->handedOver.release();
     }
-    while (!Preferences::IsSavingFailing()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    other.reset();
-    engine->WaitForSaves();
-    EXPECT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
+    ASSERT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("stage"), 3);
+    EXPECT_EQ(Preferences::GetString("large").size(), 100'000u);
 }
 
 TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefused) {
