@@ -51,8 +51,7 @@ TEST_F(ShippedContentTest, TheLocalRemoteConfigurationDrawsTheGamesSegments) {
     const RemoteDraw* draw = Resources::Load<RemoteDraw>(RemoteDraw::Path);
     ASSERT_TRUE(draw);
     EXPECT_EQ(draw->key, RemoteConfigKeys::SEGMENT_ID);
-    EXPECT_THAT(draw->choices,
-                testing::ElementsAre(std::to_string(Segment1330::Id), std::to_string(Segment1331::Id)));
+    EXPECT_THAT(draw->choices, testing::ElementsAre(std::to_string(Segment1330::Id), std::to_string(Segment1331::Id)));
 }
 
 } // namespace

@@ -85,8 +85,7 @@ TEST_F(LocalizationTest, ATextTableThatIsWrongLeavesItsTextsMissing) {
     WriteContent("Localization/en/garbled.json", R"({"type": "LanguageData", "data": {"keys": ["play"],)");
     for (const std::string_view category : {"uneven", "garbled"}) {
         EXPECT_EQ(Localization::Current().Get(category, "play"), "") << category;
-        EXPECT_EQ(Logged(LogLevel::Info, fmt::format("Key is not exist: {}-play Localization/en/{}", category, category)),
-                  1);
+        EXPECT_EQ(Logged(LogLevel::Info, fmt::format("Key is not exist: {0}-play Localization/en/{0}", category)), 1);
     }
     EXPECT_EQ(Logged(LogLevel::Info, "as many values as keys"), 1);
 }
