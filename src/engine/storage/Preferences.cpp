@@ -145,9 +145,9 @@ void PreferenceStore::Write(const std::stop_token& stop) {
             memory.savingFails = damageTold;
             if (backUp && !file.BackUp(*backUp)) {
                 memory.savingFails = true;
-                // Until the next launch sets it aside, the file takes commits that only the good copy may keep.
+                // The file stays in use until the next launch sets it aside, so saving fails for the rest of the run.
                 if (!std::exchange(damageTold, true)) {
-                    LogFailure("The saved progress has been damaged; its good copy is written from memory");
+                    LogFailure("The saved progress has been damaged; the next launch sets it aside");
                 }
             }
         } catch (const std::exception& error) {

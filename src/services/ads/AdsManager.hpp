@@ -57,7 +57,7 @@ private:
     AdCallback HandOver(std::shared_ptr<Responses> responses, AdCallback Responses::*outcome);
 
     bool testMode = false;
-    std::optional<CalendarSpan> sinceRewarded;
+    std::optional<CalendarSpan> sinceRewarded; // the last rewarded video, which blocks interstitials for a while
     std::vector<std::weak_ptr<Responses>> pending;
 
     FIELDS(AdsManager, Component, testMode)
