@@ -1,5 +1,9 @@
 #include "units/UnitTower.hpp"
 
+#include <stdexcept>
+
+#include <fmt/core.h>
+
 #include "board/TowerManager.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Errors.hpp"
@@ -89,8 +93,12 @@ void UnitTower::Upgrade(int upgradeIdx) {
     }
     const Ref<UnitTower> successor = GetUpgradeTower(upgradeIdx);
     if (!successor) return;
-    // The successor is built where this one stands, so one off the board throws before anything has changed.
+    // The successor is built on this one's node, so a tower without a platform, or on a node that its platform does
+    // not have, throws before anything has changed.
     BuildPlatform& platform = *buildPlatform;
+    if (nodeID < 0 || static_cast<std::size_t>(nodeID) >= platform.GetNodeGraph().size()) {
+        throw std::out_of_range(fmt::format("its platform has no node {}", nodeID));
+    }
     LeaveBoard(false);
     if (TowerManager::UseFreeFormMode()) platform.Owner().SetParent(nullptr);
     TowerManager::BuildTower(*successor, platform, nodeID, true, true, GetTypeID());

@@ -1,10 +1,15 @@
 #include <regex>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "app/GameTypes.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/scene/ResourceStore.hpp"
 #include "engine/scene/Resources.hpp"
+#include "sdk/local/RemoteDraw.hpp"
+#include "services/RemoteConfigHandler.hpp"
+#include "services/Segments.hpp"
 #include "support/EngineTest.hpp"
 
 namespace {
@@ -37,6 +42,16 @@ TEST_F(ShippedContentTest, EveryFileLoadsWithoutComplaint) {
         }
     }
     EXPECT_EQ(Logger::WarningCount(), 0);
+}
+
+// Without an address, the local remote configuration stands in for the server of the game's A/B test.
+TEST_F(ShippedContentTest, TheLocalRemoteConfigurationDrawsTheGamesSegments) {
+    RegisterGameTypes();
+    Resources::SetFolders({SourceFolder() / "content"});
+    const RemoteDraw* draw = Resources::Load<RemoteDraw>(RemoteDraw::Path);
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->key, RemoteConfigKeys::SEGMENT_ID);
+    EXPECT_THAT(draw->choices, testing::ElementsAre(std::to_string(Segment1330::Id), std::to_string(Segment1331::Id)));
 }
 
 } // namespace

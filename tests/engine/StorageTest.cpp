@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <semaphore>
 #include <thread>
 #include <utility>
 
@@ -11,6 +12,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/storage/FolderLock.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "support/EngineTest.hpp"
@@ -167,6 +169,31 @@ TEST_F(StorageTest, DamageDuringPlayStaysOutOfTheGoodCopy) {
     Relaunch();
     EXPECT_TRUE(Preferences::GetString("text") == text);
     EXPECT_EQ(Logged(LogLevel::Failure, "is damaged"), 1);
+    EXPECT_EQ(Logged(LogLevel::Failure, "has been damaged"), 1) << "found at quit";
+}
+
+// The good copy is renewed at a pause and at quit, when the live file may be found damaged.
+TEST_F(StorageTest, DamageFoundAtAPauseLeavesAGoodCopyAsNewAsTheValues) {
+    const std::string text(4'000'000, 'x');
+    Preferences::SetString("text", text);
+    Preferences::SetInt("stage", 12);
+    Relaunch();
+    Preferences::SetInt("stage", 13);
+    Preferences::Flush();
+    Step();
+    engine->WaitForSaves();
+    std::fstream(File("preferences.db")).seekp(100'000) << std::string(text.size() - 200'000, '\0');
+    Preferences::SetInt("stage", 14);
+    Application::SetPaused(PauseCause::Background, true);
+    Step();
+    EXPECT_TRUE(Preferences::IsSavingFailing());
+    Application::SetPaused(PauseCause::Background, false);
+    Preferences::SetInt("stage", 15);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("stage"), 15);
+    EXPECT_TRUE(Preferences::GetString("text") == text);
+    EXPECT_EQ(Logged(LogLevel::Failure, "has been damaged"), 1);
+    EXPECT_EQ(Logged(LogLevel::Failure, "is damaged ("), 1);
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
@@ -192,6 +219,37 @@ TEST_F(StorageTest, OfTwoValuesThatWaitedOnAFullDiskTheNewerIsSaved) {
     ASSERT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
     Relaunch();
     EXPECT_EQ(Preferences::GetString("key"), std::string(100'000, 'b'));
+}
+
+TEST_F(StorageTest, ANewerValueHandedOverDuringAFailingCommitIsTheOneSaved) {
+    // The writer says that its commit failed before it takes the changes back; here it waits until a newer value is
+    // handed over.
+    struct Turns {
+        std::binary_semaphore failed{0}, handedOver{0};
+        bool met = false;
+    };
+    const auto turns = std::make_shared<Turns>();
+    Logger::Listen([turns](LogLevel, std::string_view line) {
+        if (line.find("cannot be saved") == std::string_view::npos || std::exchange(turns->met, true)) return;
+        turns->failed.release();
+        turns->handedOver.acquire();
+    });
+    {
+        const FullDisk full(50'000);
+        Preferences::SetInt("stage", 2);
+        Preferences::SetString("large", std::string(100'000, 'x'));
+        Preferences::Flush();
+        Step();
+        turns->failed.acquire();
+        Preferences::SetInt("stage", 3);
+        Preferences::Flush();
+        Step();
+        turns->handedOver.release();
+    }
+    ASSERT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("stage"), 3);
+    EXPECT_EQ(Preferences::GetString("large").size(), 100'000u);
 }
 
 TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefused) {

@@ -78,3 +78,14 @@ TEST_F(LocalizationTest, NeitherAnEmptyCategoryNorAnOddThrowReachesThePlayer) {
     service.SetLocalCultureInfo("zh-TW");
     EXPECT_EQ(service.LocalCultureInfo(), "zh-TW");
 }
+
+TEST_F(LocalizationTest, ATextTableThatIsWrongLeavesItsTextsMissing) {
+    WriteContent("Localization/en/uneven.json",
+                 R"({"type": "LanguageData", "data": {"keys": ["play", "quit"], "values": ["Play"]}})");
+    WriteContent("Localization/en/garbled.json", R"({"type": "LanguageData", "data": {"keys": ["play"],)");
+    for (const std::string_view category : {"uneven", "garbled"}) {
+        EXPECT_EQ(Localization::Current().Get(category, "play"), "") << category;
+        EXPECT_EQ(Logged(LogLevel::Info, fmt::format("Key is not exist: {0}-play Localization/en/{0}", category)), 1);
+    }
+    EXPECT_EQ(Logged(LogLevel::Info, "as many values as keys"), 1);
+}

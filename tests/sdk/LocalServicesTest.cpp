@@ -136,6 +136,30 @@ TEST_F(LocalServicesTest, WithoutAnAddressEachDataFolderKeepsTheSegmentItDrewFir
     EXPECT_EQ(served(), first);
 }
 
+TEST_F(LocalServicesTest, WithoutAnAddressTheDrawnValueIsOneOfContentsChoices) {
+    const auto drawFrom = [&](std::string_view choices) {
+        WriteContent("Configuration/RemoteDraw.json",
+                     fmt::format(R"({{"type": "RemoteDraw", "key": "arm", "choices": [{}]}})", choices));
+    };
+    drawFrom(R"("left", "middle", "right")");
+    const auto folder = [&](std::uint64_t number) { return scratch.Location() / fmt::format("data{}", number); };
+    std::set<std::string> drawn;
+    for (options.seed = 1; options.seed <= 12; ++options.seed) {
+        options.dataFolder = folder(options.seed);
+        Relaunch();
+        EXPECT_EQ(FetchAndActivate(), FetchInfo::Status::Success);
+        drawn.insert(Sdk::RemoteConfig().GetString("arm"));
+        EXPECT_EQ(Sdk::RemoteConfig().GetString("segment"), "");
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre("left", "middle", "right"));
+
+    drawFrom(R"("up")");
+    options.dataFolder = folder(1);
+    Relaunch();
+    FetchAndActivate();
+    EXPECT_EQ(Sdk::RemoteConfig().GetString("arm"), "up") << "a kept value that is no longer a choice";
+}
+
 TEST_F(LocalServicesTest, BadSettingsAreRefused) {
     EXPECT_THROW(Settings::Set("remoteConfig.url", "ftp://example.com/a"), FatalError);
     EXPECT_THROW(Settings::Set("services.fail", "RewardedShow,Typo"), FatalError);

@@ -227,6 +227,37 @@ TEST_F(FullScreenAdsTest, TheAdvertsClocksCountTheTimeTheMachineSlept) {
     EXPECT_FALSE(Provider().IsReadyAppOpenAds()) << "an app-open advert's freshness";
 }
 
+// Each clock set back counts from the set-back, and so lasts no longer than its own length.
+TEST_F(FullScreenAdsTest, TheAdvertsClocksSurviveACalendarSetBack) {
+    StartAds();
+    StayInBackground(1); // the first return from the background only arms app-open adverts
+    Sleep(2 * 3600);
+    Application::SetPaused(PauseCause::Background, true);
+    Step();
+    Sleep(-3600);
+    Sleep(11);
+    Application::SetPaused(PauseCause::Background, false);
+    Step(2);
+    ASSERT_EQ(Overlay(), "appOpen") << "the stay in the background";
+    RunFor(20);
+    CloseAd();
+    ASSERT_TRUE(Provider().IsReadyAppOpenAds());
+    Sleep(5 * 3600);
+    Sleep(-24 * 3600);
+    EXPECT_FALSE(Provider().IsReadyAppOpenAds()) << "an advert loaded five hours ago, a day ahead of the calendar";
+
+    EXPECT_TRUE(InterstitialShows());
+    Sleep(-3600);
+    Sleep(16);
+    EXPECT_TRUE(InterstitialShows()) << "the cooldown after an interstitial";
+    WatchVideo();
+    Sleep(-3600);
+    Sleep(11);
+    EXPECT_TRUE(Ads().CanWatchInterstitialAds()) << "the block after a video";
+    Sleep(5);
+    EXPECT_TRUE(InterstitialShows()) << "the cooldown after a video";
+}
+
 TEST_F(FullScreenAdsTest, AnAppOpenRequestIsAnsweredWhenTheAdvertFailsOrHasExpired) {
     StartAds();
     SetFailing(ServiceFault::AppOpenShow);

@@ -75,11 +75,15 @@ TEST_F(MobileAdsTest, ACollapsibleRequestGetsAFreshIdOncePerInterval) {
 TEST_F(MobileAdsTest, AFreshCollapsibleIdFollowsASleepOfTheInterval) {
     EmptyAdsClient client;
     StartAds();
-    Ads().LoadBannerAds();
-    Sleep(120);
-    Ads().LoadBannerAds();
-    ASSERT_EQ(client.requests.size(), 2u);
-    EXPECT_TRUE(client.requests[1].extras.contains("collapsible_request_id"));
+    // The second sleep follows a calendar set back a day, which must not hold the next id back for a day.
+    for (const double setBack : {0, -24 * 3600}) {
+        Ads().LoadBannerAds();
+        Sleep(setBack);
+        Sleep(120);
+        Ads().LoadBannerAds();
+        ASSERT_EQ(client.requests.size(), setBack == 0 ? 2u : 4u);
+        EXPECT_TRUE(client.requests.back().extras.contains("collapsible_request_id")) << setBack;
+    }
 }
 
 TEST_F(MobileAdsTest, TheRectangleTakesTheBannersPlaceButNotInTheVariant) {

@@ -51,13 +51,20 @@ TEST_F(TowerTest, AnUpgradeToAnotherTemplateKeepsTheSlotAndTheType) {
 
 TEST_F(TowerTest, AnUpgradeWithNowhereToBuildChangesNothing) {
     WriteContent("Arena/Better.json", R"({ "components": { "UnitTower": { "prefabID": 4, "isTurret": false } } })");
-    const auto tower = Tower({}, "", R"("upgradeTowerList": ["Arena/Better"])");
     const auto creep = Dummy({1, 0, 0});
-    EXPECT_THROW(tower->Upgrade(), std::logic_error);
-    RunFor(1.5);
-    ASSERT_TRUE(tower);
-    EXPECT_THAT(TowerManager::GetActiveTowerList(), ElementsAre(tower));
-    EXPECT_LT(creep->hp, 1000) << "it fights on";
+    // Off the board, then on a node that its platform does not have.
+    for (const int node : {-1, 999}) {
+        SCOPED_TRACE(node);
+        const auto tower = Tower({}, "", R"("upgradeTowerList": ["Arena/Better"])");
+        if (node >= 0) tower->SetBuildPoint(TowerManager::SelectInfos()[1].platform.Get(), node);
+        const float hpBefore = creep->hp;
+        EXPECT_THROW(tower->Upgrade(), std::logic_error);
+        RunFor(1.5);
+        ASSERT_TRUE(tower);
+        EXPECT_THAT(TowerManager::GetActiveTowerList(), ElementsAre(tower));
+        EXPECT_LT(creep->hp, hpBefore) << "it fights on";
+        if (node < 0) tower->Destroyed(false, false);
+    }
 }
 
 TEST_F(TowerTest, AnAreaTowerPulsesOnItsTargetGroup) {

@@ -14,6 +14,7 @@ void Time::SetScale(float scale) {
 }
 
 void Time::SetCalendar(double unixSeconds) {
+    if (unixSeconds < UnixSeconds()) clock.calendarWentBackTo = unixSeconds;
     clock.unixAtLaunch = unixSeconds - clock.realNow;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/ProcessWide.hpp"
 
@@ -20,6 +21,8 @@ public:
     static float RealDelta() { return clock.realDelta; }
     static std::int64_t UnixNow() { return static_cast<std::int64_t>(UnixSeconds()); }
     static double UnixSeconds() { return clock.unixAtLaunch + clock.realNow; }
+    // Where the calendar landed when it last went back, as a player can set it; -infinity until it does.
+    static double CalendarWentBackTo() { return clock.calendarWentBackTo; }
     static std::int64_t Frame() { return clock.frame; }
 
     static float Scale() { return clock.frozen ? 0 : clock.scale; }
@@ -42,6 +45,7 @@ private:
         double fixedNow = 0;
         double realNow = 0;
         double unixAtLaunch = 0;
+        double calendarWentBackTo = -std::numeric_limits<double>::infinity();
         float delta = 0;
         float realDelta = 0;
         float scale = 1;

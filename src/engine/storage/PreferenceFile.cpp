@@ -60,6 +60,23 @@ void CreateTable(SQLite::Database& database) {
     database.exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
 }
 
+void Insert(SQLite::Statement& insert, const std::string& key, const PreferenceValue& value) {
+    insert.bind(1, key);
+    std::visit([&](const auto& each) { insert.bind(2, each); }, value);
+    insert.exec();
+    insert.reset();
+}
+
+void WriteCopy(const fs::path& file, const PreferenceMap& values) {
+    SQLite::Database copy(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    copy.exec("PRAGMA synchronous=FULL");
+    SQLite::Transaction transaction(copy);
+    CreateTable(copy);
+    SQLite::Statement insert(copy, "INSERT INTO preferences (key, value) VALUES (?, ?)");
+    for (const auto& [key, value] : values) Insert(insert, key, value);
+    transaction.commit();
+}
+
 // Without shared memory the file can be read even when the disk has no room for the log's index.
 std::unique_ptr<SQLite::Database> Connect(const fs::path& file, bool sharedMemory) {
     auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
@@ -84,7 +101,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
     } catch (const std::exception& error) {
         throw FatalError(fmt::format("cannot use {}: {}", file.string(), error.what()));
     }
-    BackUp();
+    BackUp(values);
 }
 
 PreferenceFile::~PreferenceFile() = default;
@@ -153,27 +170,35 @@ void PreferenceFile::Commit(const PreferenceChanges& changes) {
         remove.bind(1, key);
         remove.exec();
         remove.reset();
-        if (!value) continue;
-        insert.bind(1, key);
-        std::visit([&](const auto& each) { insert.bind(2, each); }, *value);
-        insert.exec();
-        insert.reset();
+        if (value) Insert(insert, key, *value);
     }
     transaction.commit();
 }
 
-void PreferenceFile::BackUp() {
+bool PreferenceFile::BackUp(const PreferenceMap& values) {
     const fs::path fresh = Beside(backup, ".new");
     std::error_code ignored;
     fs::remove(fresh, ignored);
+    bool damaged = false;
     try {
-        if (!database->tableExists("preferences")) return;
-        CheckIntegrity(*database);
-        // A damaged log is dropped without a word, so the file alone must never be behind the good copy.
-        database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
-        database->backup(fresh.c_str(), SQLite::Database::Save);
+        try {
+            if (!database->tableExists("preferences")) return true;
+            CheckIntegrity(*database);
+        } catch (const SQLite::Exception& error) {
+            if (!IsDamage(error)) throw;
+            damaged = true;
+        }
+        if (damaged) {
+            // The next launch sets the file aside, and this copy, as new as the values, takes over.
+            WriteCopy(fresh, values);
+        } else {
+            // A damaged log is dropped without a word, so the file alone must never be behind the good copy.
+            database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+            database->backup(fresh.c_str(), SQLite::Database::Save);
+        }
         fs::rename(fresh, backup);
     } catch (const std::exception&) {
         fs::remove(fresh, ignored);
     }
+    return !damaged;
 }

@@ -23,8 +23,9 @@ public:
 
     // All or nothing; throws on failure.
     void Commit(const PreferenceChanges& changes);
-    // Renews the good copy. On failure the old one stays.
-    void BackUp();
+    // Renews the good copy, and answers whether the file is sound. A damaged file is not copied: the copy is written
+    // from `values`, which are what the file ought to hold. On failure the old copy stays.
+    bool BackUp(const PreferenceMap& values);
 
 private:
     void Open(PreferenceMap& values);

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/storage/FolderLock.hpp"
@@ -33,7 +34,9 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     PreferenceChanges queued;
-    bool backupWanted = false;
+    // What the good copy is to hold, should the file turn out damaged; empty when no renewal is wanted.
+    std::optional<PreferenceMap> backupWanted;
+    bool damageTold = false; // the writer's
     std::uint64_t requested = 0;
     std::uint64_t attempted = 0;
     std::jthread writer;

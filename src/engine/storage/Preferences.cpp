@@ -119,7 +119,7 @@ void PreferenceStore::HandOver(Backup backup) {
     const std::scoped_lock guard(mutex);
     memory.unsaved.merge(queued); // of two changes to one key, the newer stays
     queued = std::exchange(memory.unsaved, {});
-    backupWanted |= backup == Backup::Renew;
+    if (backup == Backup::Renew) backupWanted = memory.values;
     ++requested;
     changed.notify_all();
 }
@@ -137,13 +137,19 @@ void PreferenceStore::Write(const std::stop_token& stop) {
 
         const std::uint64_t request = requested;
         PreferenceChanges changes = std::exchange(queued, {});
-        const bool backUp = std::exchange(backupWanted, false);
+        const std::optional<PreferenceMap> backUp = std::exchange(backupWanted, std::nullopt);
         guard.unlock();
         try {
             if (!changes.empty()) file.Commit(changes);
             changes.clear();
-            memory.savingFails = false;
-            if (backUp) file.BackUp();
+            memory.savingFails = damageTold;
+            if (backUp && !file.BackUp(*backUp)) {
+                memory.savingFails = true;
+                // The file stays in use until the next launch sets it aside, so saving fails for the rest of the run.
+                if (!std::exchange(damageTold, true)) {
+                    LogFailure("The saved progress has been damaged; the next launch sets it aside");
+                }
+            }
         } catch (const std::exception& error) {
             if (!memory.savingFails.exchange(true)) LogFailure("Progress cannot be saved: {}", error.what());
         }

@@ -24,6 +24,7 @@ void Delete(std::string_view key);
 
 // Asks for the commit to begin at the end of this frame.
 void Flush();
-// True from a failed commit until one succeeds; the store keeps trying.
+// True from a failed commit until one succeeds, for the store keeps trying, and for the rest of the run once the file
+// is found damaged.
 bool IsSavingFailing();
 } // namespace Preferences

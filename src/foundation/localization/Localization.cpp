@@ -27,9 +27,10 @@ std::string LocalizeProvider::Get(std::string_view category, std::string_view ke
     if (cached == data.end()) {
         try {
             cached = data.emplace(category, Load(category)).first;
-        } catch (const std::invalid_argument& refusal) {
-            // Such as an empty category: a text that is missing like any other, never an error to the player.
-            return missing(refusal.what());
+        } catch (const std::exception& failure) {
+            // An empty category, or a text table that is wrong: a text that is missing like any other, never an error
+            // to the player. Nothing is cached, so each lookup says why.
+            return missing(failure.what());
         }
     }
     const LanguageData* texts = cached->second.Get();

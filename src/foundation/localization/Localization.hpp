@@ -36,7 +36,8 @@ public:
     explicit LocalizeProvider(const Localization& localization) : localization(localization) {}
 
     std::string Get(std::string_view category, std::string_view key);
-    // Null when there is no such asset. Throws `std::invalid_argument` for an empty or already loaded category.
+    // Null when there is no such asset. Throws `std::invalid_argument` for an empty or already loaded category, and a
+    // `ContentError` for a table that is wrong.
     LanguageData* Load(std::string_view category) const;
     bool IsContain(std::string_view category) const { return data.contains(category); }
     void ClearData() { data.clear(); }
@@ -58,7 +59,7 @@ public:
     const std::string& LocalCultureInfo() const { return cultureInfo; }
     // An empty culture is ignored.
     void SetLocalCultureInfo(std::string_view culture);
-    // A missing text is logged and reads as empty.
+    // A text that cannot be found, for whatever reason, is logged and reads as empty.
     std::string Get(std::string_view category, std::string_view key) { return localizeProvider.Get(category, key); }
 
     // What a listener throws is swallowed.

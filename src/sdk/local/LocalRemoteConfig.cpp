@@ -1,7 +1,6 @@
 #include "sdk/local/LocalRemoteConfig.hpp"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 #include "engine/core/Log.hpp"
@@ -11,8 +10,10 @@
 #include "engine/core/Time.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Web.hpp"
+#include "engine/scene/Resources.hpp"
 #include "sdk/Uuid.hpp"
 #include "sdk/local/LocalSupport.hpp"
+#include "sdk/local/RemoteDraw.hpp"
 
 using namespace LocalServices;
 using Values = LocalRemoteConfig::Values;
@@ -23,9 +24,7 @@ constexpr float TimeoutSeconds = 3;
 constexpr std::size_t MaxBodyBytes = 256 << 10;
 constexpr std::int64_t ThrottleSeconds = 60 * 60;
 
-constexpr std::string_view SegmentKey = "segment";
-constexpr std::array<std::string_view, 2> SegmentArms = {"1330", "1331"};
-constexpr std::uint64_t SegmentDraw = 0x5e9e47; // its own branch of the seeded random numbers
+constexpr std::uint64_t DrawBranch = 0x5e9e47; // its own branch of the seeded random numbers
 
 bool IsAddress(const std::string& url) {
     return url.empty() || url.starts_with("https://") || url.starts_with("http://") || url.starts_with("file:");
@@ -73,22 +72,23 @@ std::optional<Values> Download(const std::string& url) {
 
 LocalRemoteConfig::LocalRemoteConfig()
     : file(DataFile("remote_config.json")),
-      segmentFile(DataFile("remote_segment.json")),
+      drawnFile(DataFile("remote_segment.json")),
+      drawn(Flatten(Recall(drawnFile)).value_or(Values{})),
       active(Flatten(Recall(file)).value_or(Values{})) {
     if (IsOnAnotherMachine(Url.Get())) Device::RequireNetwork();
-    const Values kept = Flatten(Recall(segmentFile)).value_or(Values{});
-    const auto arm = kept.find(SegmentKey);
-    if (arm != kept.end() && std::ranges::count(SegmentArms, arm->second) > 0) segment = arm->second;
 }
 
-std::string LocalRemoteConfig::Segment() {
-    if (!segment.empty()) return segment;
-    const int arm = Random::Branch(SegmentDraw).Range(0, static_cast<int>(SegmentArms.size()));
-    segment = SegmentArms[static_cast<std::size_t>(arm)];
+std::string LocalRemoteConfig::DrawOnceAndKeep(const RemoteDraw& draw) {
+    const auto kept = drawn.find(draw.key);
+    if (kept != drawn.end() && std::ranges::count(draw.choices, kept->second) > 0) return kept->second;
+    const int choice = Random::Branch(DrawBranch).Range(0, static_cast<int>(draw.choices.size()));
+    std::string value = draw.choices[static_cast<std::size_t>(choice)];
+    drawn.insert_or_assign(draw.key, value);
     // Ahead of the fetch that serves it, so that no later launch of this folder draws another.
-    worker.Post(
-        [file = segmentFile, kept = Json(Json::Members{{std::string(SegmentKey), segment}})] { Remember(file, kept); });
-    return segment;
+    Json::Members stored;
+    for (const auto& [key, text] : drawn) stored.push_back({key, text});
+    worker.Post([file = drawnFile, stored] { Remember(file, stored); });
+    return value;
 }
 
 void LocalRemoteConfig::SetDefaults(const Defaults& values, std::function<void()> onStored) {
@@ -116,10 +116,12 @@ void LocalRemoteConfig::Fetch(int, std::function<void(FetchOutcome)> onFetched) 
     }
     if (!GetsThrough(ServiceFault::ConfigFetch)) return settle(Failed, {});
     const std::string& url = Url.Get();
-    const std::string arm = url.empty() ? Segment() : "";
-    worker.Post([settle, Failed, url, arm] {
+    const RemoteDraw* draw = url.empty() ? Resources::Load<RemoteDraw>(RemoteDraw::Path) : nullptr;
+    Values served;
+    if (draw) served.emplace(draw->key, DrawOnceAndKeep(*draw));
+    worker.Post([settle, Failed, url, served] {
         std::optional<Values> values = Download(url);
-        if (values && !arm.empty()) values->insert_or_assign(std::string(SegmentKey), arm);
+        if (values) values->insert(served.begin(), served.end());
         settle(values ? FetchInfo{Success} : Failed, values);
     });
 }

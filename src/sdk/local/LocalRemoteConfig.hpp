@@ -7,9 +7,11 @@
 #include "engine/core/Worker.hpp"
 #include "sdk/RemoteConfigClient.hpp"
 
+class RemoteDraw;
+
 // Fetches a flat JSON object from the setting `remoteConfig.url`, and keeps the activated values in the data folder.
-// Without an address it stands in for a server that runs the game's A/B test: it serves "segment" as 1330 or 1331,
-// drawn once for the data folder and kept there.
+// Without an address it stands in for a server that runs the game's A/B test: it serves the value that content's
+// `RemoteDraw` describes, drawn once for the data folder and kept there.
 class LocalRemoteConfig final : public RemoteConfigClient {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -29,12 +31,13 @@ public:
     void RequestInstallationToken(std::function<void(const std::string&)> onToken) override;
 
 private:
-    // The arm of this data folder, drawn on first use.
-    std::string Segment();
+    // This data folder's value of `draw`: the one kept from an earlier launch when it is still a choice, otherwise one
+    // drawn now and kept.
+    std::string DrawOnceAndKeep(const RemoteDraw& draw);
 
     std::filesystem::path file;
-    std::filesystem::path segmentFile;
-    std::string segment;
+    std::filesystem::path drawnFile; // named for the one value that the game draws, which data folders already keep
+    Values drawn;
     Values defaults;
     Values active;
     std::optional<Values> fetched;

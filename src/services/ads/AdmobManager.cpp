@@ -66,7 +66,9 @@ void AdmobManager::HandlePaidEvent(AttributionClient& attribution, const AdValue
 }
 
 bool AdmobManager::IsOAAAvailable() const {
-    return appOpenAd && Time::UnixSeconds() - loadTime < AppOpenLifeSeconds;
+    // An advert loaded "later" than now has an age that cannot be trusted, and is stale.
+    const double age = Time::UnixSeconds() - loadTime;
+    return appOpenAd && age >= 0 && age < AppOpenLifeSeconds;
 }
 
 void AdmobManager::LoadOpenAppAd() {
@@ -134,9 +136,9 @@ void AdmobManager::LoadBanner(AdCallback failFallback) {
     request.extras["collapsible"] = edge;
     Tracking().EventAdsCheck(
         top ? TovarinEventName::AD_BANNER_TOP_POSITION : TovarinEventName::AD_BANNER_BOTTOM_POSITION, edge);
-    if (!lastRequestedNewUuid || Time::UnixSeconds() - *lastRequestedNewUuid >= static_cast<double>(GetInterval())) {
+    if (!sinceNewUuid || sinceNewUuid->Seconds() >= static_cast<double>(GetInterval())) {
         request.extras["collapsible_request_id"] = NewUuid();
-        lastRequestedNewUuid = Time::UnixSeconds();
+        sinceNewUuid.emplace();
     }
 
     const auto onFailed = [this, generation = bannerGeneration](const SdkError& error) {

@@ -61,7 +61,7 @@ void AdsManager::ShowRewardVideo(std::string location, std::string buttonName, A
         .finishAds =
             [this, report, finishVideo]() mutable {
                 CallOnce(finishVideo);
-                interstitialsBlockedUntil = Time::UnixSeconds() + InterstitialBlockSeconds;
+                sinceRewarded.emplace();
                 AdAudience::Current().CountRewarded();
                 TrackingTotalAds();
                 report(AD_RV_SUCCESS);
@@ -78,7 +78,7 @@ void AdsManager::ShowRewardVideo(std::string location, std::string buttonName, A
 }
 
 bool AdsManager::CanWatchInterstitialAds() const {
-    return Time::UnixSeconds() >= interstitialsBlockedUntil;
+    return !sinceRewarded || sinceRewarded->Seconds() >= InterstitialBlockSeconds;
 }
 
 void AdsManager::RequestInterstitial(std::string_view location, std::string_view buttonName) {

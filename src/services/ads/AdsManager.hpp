@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "services/ads/AdvertisementManager.hpp"
+#include "services/ads/CalendarSpan.hpp"
 
 enum class AdsType { Rewarded, Intersititial };
 ENUM_NAMES(AdsType, Rewarded, Intersititial)
@@ -55,7 +57,7 @@ private:
     AdCallback HandOver(std::shared_ptr<Responses> responses, AdCallback Responses::*outcome);
 
     bool testMode = false;
-    double interstitialsBlockedUntil = 0; // on the calendar, which goes on while the machine sleeps
+    std::optional<CalendarSpan> sinceRewarded; // the last rewarded video, which blocks interstitials for a while
     std::vector<std::weak_ptr<Responses>> pending;
 
     FIELDS(AdsManager, Component, testMode)

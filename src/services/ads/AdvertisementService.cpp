@@ -38,16 +38,16 @@ void StartSocial() {
 } // namespace
 
 AdvertisementService::Cooldown::Cooldown(std::string_view remoteKey, float fallbackSeconds)
-    : remoteKey(remoteKey), fallbackSeconds(fallbackSeconds), startedAt(Time::UnixSeconds() - DaySeconds) {}
+    : remoteKey(remoteKey), fallbackSeconds(fallbackSeconds), since(DaySeconds) {}
 
 void AdvertisementService::Cooldown::Start() {
-    startedAt = Time::UnixSeconds();
+    since.Restart();
 }
 
 bool AdvertisementService::Cooldown::HasElapsed() {
     if (seconds < 0) seconds = ParseNumber<float>(RemoteConfigHandler::GetData(remoteKey)).value_or(fallbackSeconds);
     if (std::isnan(seconds)) seconds = fallbackSeconds;
-    return Time::UnixSeconds() - startedAt > seconds;
+    return since.Seconds() > seconds;
 }
 
 void AdvertisementService::OnCreated() {

@@ -4,6 +4,7 @@
 
 #include "services/RemoteConfigHandler.hpp"
 #include "services/ads/AdvertisementManager.hpp"
+#include "services/ads/CalendarSpan.hpp"
 
 // The game's advert provider. It keeps a rewarded video and an interstitial loaded through the mediation client, paces
 // them, and leaves app-open adverts, the collapsible banner and the medium rectangle to `AdmobManager`.
@@ -33,8 +34,7 @@ public:
     void HideMREC() override;
 
 private:
-    // A span on the calendar, which goes on while the machine sleeps, whose length is a remote value read at its first
-    // use. It starts out elapsed a day ago.
+    // A span on the calendar whose length is a remote value read at its first use. It starts out elapsed a day ago.
     class Cooldown {
     public:
         Cooldown(std::string_view remoteKey, float fallbackSeconds);
@@ -46,7 +46,7 @@ private:
         std::string_view remoteKey;
         float fallbackSeconds;
         float seconds = -1;
-        double startedAt;
+        CalendarSpan since;
     };
 
     struct Video {
