@@ -28,6 +28,12 @@ void Settings::Declare(std::string_view key, std::function<bool(std::string_view
     Declared().insert_or_assign(std::string(key), std::move(assign));
 }
 
+std::vector<std::string> Settings::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, assign] : Declared()) keys.push_back(key);
+    return keys;
+}
+
 bool Settings::Parse(std::string_view text, bool& value) {
     value = text == "true";
     return value || text == "false";
