@@ -10,6 +10,7 @@
 
 namespace {
 
+// Declarations describe the program, not a run of it, so they outlive a reset; each value is a `ProcessWide`.
 auto& Declared() {
     static std::map<std::string, std::function<bool(std::string_view)>, std::less<>> declared;
     return declared;
