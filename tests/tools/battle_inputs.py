@@ -75,8 +75,10 @@ def main(source):
         shipped = snapshot(content)
         result = run(root)
         changed = [str(file.relative_to(content)) for file, (_, data) in shipped.items() if file.read_bytes() != data]
-        if result.returncode or changed:
-            failures.append(f"the shipped content is not what battle.py writes: {changed or result.stderr}")
+        if result.returncode:
+            failures.append(f"battle.py refuses the shipped content: {result.stderr}")
+        elif changed:
+            failures.append(f"the shipped content is not what battle.py writes: {changed}")
 
         for take_away, named in GAPS:
             shutil.rmtree(content)
