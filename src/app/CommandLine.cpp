@@ -5,9 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/Folders.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Errors.hpp"
-#include "app/Folders.hpp"
 #include "engine/core/ParseNumber.hpp"
 #include "engine/core/Setting.hpp"
 
@@ -39,10 +39,11 @@ constexpr std::pair<std::string_view, std::string_view> PlayerSettings[] = {
 };
 
 std::string SettingsHelp(Program program) {
-    std::string help = program == Program::Game
-                           ? fmt::format("Settings come from {}, such as {{\"ads.available\": false}}, then from --set:\n",
-                                         (Folders::UserConfig() / "settings.json").string())
-                           : "Settings come from --set alone; no settings file is read:\n";
+    std::string help =
+        program == Program::Game
+            ? fmt::format("Settings come from {}, such as {{\"ads.available\": false}}, then from --set:\n",
+                          (Folders::UserConfig() / "settings.json").string())
+            : "Settings come from --set alone; no settings file is read:\n";
     std::vector<std::string> others = Settings::Keys();
     for (const auto& [assignment, meaning] : PlayerSettings) {
         fmt::format_to(std::back_inserter(help), "  {:<24}{}\n", assignment, meaning);

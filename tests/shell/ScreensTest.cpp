@@ -44,10 +44,12 @@ TEST_F(ScreensTest, RequestsWaitTheirTurnAndEachLeavesTheClockRight) {
 TEST_F(ScreensTest, EachStateShowsItsOwnPopupOverTheHud) {
     EnterBattle();
     const std::pair<GameState, std::string_view> popups[] = {
-        {GameState::NewTower, "NewTowerUI"}, {GameState::UnlockSlot, "SlotUnlockUI"}, {GameState::Defeat, "DefeatUI"},
-        {GameState::Win, "WinUI"},           {GameState::Frenzy, "FrenzyUI"},         {GameState::AutoMerge, "AutoMergeUI"},
-        {GameState::Store, "StoreUnitUI"},   {GameState::Setting, "SettingUI"},       {GameState::Rate, "RateUI"},
-        {GameState::FreeUnit, "FreeUnitUI"}, {GameState::Cheat, "CheatUI"},
+        {GameState::NewTower, "NewTowerUI"}, {GameState::UnlockSlot, "SlotUnlockUI"},
+        {GameState::Defeat, "DefeatUI"},     {GameState::Win, "WinUI"},
+        {GameState::Frenzy, "FrenzyUI"},     {GameState::AutoMerge, "AutoMergeUI"},
+        {GameState::Store, "StoreUnitUI"},   {GameState::Setting, "SettingUI"},
+        {GameState::Rate, "RateUI"},         {GameState::FreeUnit, "FreeUnitUI"},
+        {GameState::Cheat, "CheatUI"},
     };
     for (const auto& [state, name] : popups) {
         Popup& shown = Open<Popup>(state);

@@ -98,7 +98,9 @@ void UIManager::ChangeStage(GameState state) {
 Routine UIManager::WaitForPlayStateAndChangeState(GameState state) {
     co_await Until([this] { return CurrentState() == GameState::Play; });
     stateStack.push_back(state);
-    for (const auto& [shows, object] : ScreenTable()) (this->*object)->SetActive(shows == GameState::Play || shows == state);
+    for (const auto& [shows, object] : ScreenTable()) {
+        (this->*object)->SetActive(shows == GameState::Play || shows == state);
+    }
 }
 
 void UIManager::ToPreviousState() {
