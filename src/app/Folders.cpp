@@ -29,7 +29,7 @@ fs::path Folders::Content() {
 fs::path Folders::ContentFor(const fs::path& program) {
     std::error_code error;
     if (fs::equivalent(program.parent_path(), MERGEHOLD_BUILT_PROGRAMS, error)) return MERGEHOLD_SOURCE_CONTENT;
-    const fs::path installed = (program.parent_path() / MERGEHOLD_INSTALLED_CONTENT).lexically_normal();
+    fs::path installed = (program.parent_path() / MERGEHOLD_INSTALLED_CONTENT).lexically_normal();
     if (!fs::is_directory(installed, error)) {
         throw FatalError("the game's content is missing: " + program.filename().string() + " needs the folder " +
                          installed.string() + ", which is installed with it");
