@@ -29,7 +29,7 @@ glm::ivec2 ParseSize(std::string_view text) {
     return {*width, *height};
 }
 
-// What a player may set; the other declared settings are a publisher's.
+// What a player may set; the other declared settings are for a publisher or for testing.
 constexpr std::pair<std::string_view, std::string_view> PlayerSettings[] = {
     {"ads.available=true", "false: every advert load fails"},
     {"ads.videoSeconds=5", "the length of a rewarded video, in seconds"},
@@ -49,7 +49,7 @@ std::string SettingsHelp(Program program) {
         fmt::format_to(std::back_inserter(help), "  {:<24}{}\n", assignment, meaning);
         std::erase(others, assignment.substr(0, assignment.find('=')));
     }
-    help += "A publisher's:";
+    help += "For a publisher or for testing:";
     std::size_t lineLength = help.size() - help.rfind('\n');
     for (const std::string& key : others) {
         if (lineLength + key.size() > HelpWidth) {

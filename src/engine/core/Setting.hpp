@@ -12,7 +12,7 @@ namespace Settings {
 void Set(std::string_view key, std::string_view text);
 
 void Declare(std::string_view key, std::function<bool(std::string_view)> assign);
-// Every declared key, in order.
+// Every declared key, in alphabetical order.
 std::vector<std::string> Keys();
 bool Parse(std::string_view text, bool& value);
 bool Parse(std::string_view text, int& value);

@@ -1,5 +1,7 @@
 #include "shell/screens/UIManager.hpp"
 
+#include <array>
+
 #include <fmt/core.h>
 
 #include "engine/animation/Animator.hpp"
