@@ -3,17 +3,20 @@
 #include <csignal>
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include "app/Folders.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/core/ParseNumber.hpp"
+#include "engine/core/Setting.hpp"
 
 namespace {
 
 constexpr int ShortestSide = 90;
 constexpr int LongestSide = 4096;
 constexpr std::int64_t LatestClock = 253'402'300'799; // the end of the year 9999
+constexpr std::size_t HelpWidth = 100;
 
 glm::ivec2 ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
@@ -24,6 +27,39 @@ glm::ivec2 ParseSize(std::string_view text) {
             fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", ShortestSide, LongestSide, text));
     }
     return {*width, *height};
+}
+
+// What a player may set; the other declared settings are for a publisher or for testing.
+constexpr std::pair<std::string_view, std::string_view> PlayerSettings[] = {
+    {"ads.available=true", "false: every advert load fails"},
+    {"ads.videoSeconds=5", "the length of a rewarded video, in seconds"},
+    {"consent.required=true", "false: no consent form, and the play log is written without asking"},
+    {"remoteConfig.url=", "an https:, http: or file: address of a flat JSON object of remote values"},
+    {"debug.password=", "the debug window's two characters; while empty, nothing unlocks it"},
+};
+
+std::string SettingsHelp(Program program) {
+    std::string help =
+        program == Program::Game
+            ? fmt::format("Settings come from {}, such as {{\"ads.available\": false}}, then from --set:\n",
+                          (Folders::UserConfig() / "settings.json").string())
+            : "Settings come from --set alone; no settings file is read:\n";
+    std::vector<std::string> others = Settings::Keys();
+    for (const auto& [assignment, meaning] : PlayerSettings) {
+        fmt::format_to(std::back_inserter(help), "  {:<24}{}\n", assignment, meaning);
+        std::erase(others, assignment.substr(0, assignment.find('=')));
+    }
+    help += "For a publisher or for testing:";
+    std::size_t lineLength = help.size() - help.rfind('\n');
+    for (const std::string& key : others) {
+        if (lineLength + key.size() > HelpWidth) {
+            help += "\n ";
+            lineLength = 1;
+        }
+        help += ' ' + key;
+        lineLength += key.size() + 1;
+    }
+    return help;
 }
 
 void DeclareOptions(CLI::App& app, Program program, CommandLine& line) {
@@ -57,6 +93,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
                  isGame ? "mergehold" : "mergehold-playtest");
     CommandLine line;
     DeclareOptions(app, program, line);
+    app.footer([program] { return SettingsHelp(program); });
     try {
         app.parse(argc, argv);
         return run(line);

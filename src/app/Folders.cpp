@@ -23,12 +23,18 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
 } // namespace
 
 fs::path Folders::Content() {
+    return ContentFor(fs::read_symlink("/proc/self/exe"));
+}
+
+fs::path Folders::ContentFor(const fs::path& program) {
     std::error_code error;
-    const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / MERGEHOLD_INSTALLED_CONTENT;
-    for (const fs::path& folder : {installed.lexically_normal(), fs::path(MERGEHOLD_SOURCE_CONTENT)}) {
-        if (fs::is_directory(folder, error)) return folder;
+    if (fs::equivalent(program.parent_path(), MERGEHOLD_BUILT_PROGRAMS, error)) return MERGEHOLD_SOURCE_CONTENT;
+    fs::path installed = (program.parent_path() / MERGEHOLD_INSTALLED_CONTENT).lexically_normal();
+    if (!fs::is_directory(installed, error)) {
+        throw FatalError("the game's content is missing: " + program.filename().string() + " needs the folder " +
+                         installed.string() + ", which is installed with it");
     }
-    throw FatalError("the game's content is missing from " + installed.lexically_normal().string());
+    return installed;
 }
 
 fs::path Folders::UserData() {

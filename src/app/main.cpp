@@ -22,11 +22,12 @@ int Play(const CommandLine& line) {
 
     const std::filesystem::path dataFolder = line.dataFolder.empty() ? Folders::UserData() : line.dataFolder;
     RequireUsable(dataFolder);
+    const std::filesystem::path content = Folders::Content();
 
     GameWindow window("Mergehold", line.size);
     const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     Engine engine({
-        .contentFolders = {Folders::Content()},
+        .contentFolders = {content},
         .dataFolder = dataFolder,
         .width = window.PictureSize().x,
         .height = window.PictureSize().y,

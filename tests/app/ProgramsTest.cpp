@@ -65,6 +65,19 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
     EXPECT_EQ(Shell("mergehold --version").output, "1.3.3\n");
 }
 
+TEST_F(ProgramsTest, HelpNamesTheSettingsFileAndTheSettings) {
+    const Outcome game = Shell("mergehold --help");
+    EXPECT_EQ(game.exitCode, 0);
+    EXPECT_THAT(game.output, HasSubstr((home.Location() / ".config/mergehold/settings.json").string()));
+    EXPECT_THAT(Shell("XDG_CONFIG_HOME=/elsewhere mergehold --help").output,
+                HasSubstr("/elsewhere/mergehold/settings.json"));
+    EXPECT_THAT(Shell("mergehold-playtest --help").output, HasSubstr("no settings file is read"));
+    for (const char* setting : {"ads.available=true", "ads.videoSeconds=5", "consent.required=true",
+                                "remoteConfig.url=", "debug.password=", "store.webAddress"}) {
+        EXPECT_THAT(game.output, HasSubstr(setting));
+    }
+}
+
 TEST_F(ProgramsTest, AScriptStopsAtItsFirstFailureAndATerminalCarriesOn) {
     const std::string commands = "# a comment\npref CURRENT_STAGE int 7\nexpect stage > 7\nexpect stage 7 # again\n";
     const Outcome script = Shell("mergehold-playtest input", commands);

@@ -17,6 +17,7 @@
 #include "shell/hud/TrashedUnit.hpp"
 #include "shell/new_unit/SpriteAnim.hpp"
 #include "shell/popups/Popup.hpp"
+#include "shell/screens/ListedOnce.hpp"
 #include "shell/widgets/ToggleController.hpp"
 #include "units/Unit.hpp"
 #include "units/UnitTower.hpp"
@@ -41,6 +42,48 @@ TEST_F(ScreensTest, RequestsWaitTheirTurnAndEachLeavesTheClockRight) {
     EXPECT_EQ(Screens().CurrentState(), GameState::Play);
     EXPECT_EQ(analytics.Count("popup_show_"), 3);
     EXPECT_EQ(analytics.Count("popup_close_RateUI"), 1);
+}
+
+TEST_F(ScreensTest, EachStateShowsItsOwnPopupOverTheHud) {
+    EnterBattle();
+    const std::pair<GameState, std::string_view> popups[] = {
+        {GameState::NewTower, "NewTowerUI"}, {GameState::UnlockSlot, "SlotUnlockUI"},
+        {GameState::Defeat, "DefeatUI"},     {GameState::Win, "WinUI"},
+        {GameState::Frenzy, "FrenzyUI"},     {GameState::AutoMerge, "AutoMergeUI"},
+        {GameState::Store, "StoreUnitUI"},   {GameState::Setting, "SettingUI"},
+        {GameState::Rate, "RateUI"},         {GameState::FreeUnit, "FreeUnitUI"},
+        {GameState::Cheat, "CheatUI"},
+    };
+    for (const auto& [state, name] : popups) {
+        Popup& shown = Open<Popup>(state);
+        EXPECT_EQ(Screens().CurrentState(), state);
+        EXPECT_EQ(Scenes::FindAll<Popup>().size(), 1u) << name;
+        EXPECT_EQ(shown.PopupName(), name);
+        EXPECT_TRUE(Screens().GameUI().Owner().IsActive());
+        shown.Hide();
+        Step(2);
+    }
+}
+
+// The check that keeps the screen manager's table whole: a state left out or listed twice is named.
+TEST(ListedOnceTest, NamesTheFirstStateLeftOutOrListedTwice) {
+    struct Entry {
+        GameState state;
+    };
+    std::vector<Entry> table;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<GameState>>(
+        [&](auto enumerator) { table.push_back({enumerator.value}); });
+    EXPECT_EQ(NotListedOnce(table, &Entry::state), std::nullopt);
+
+    std::ranges::reverse(table);
+    EXPECT_EQ(NotListedOnce(table, &Entry::state), std::nullopt);
+
+    std::erase_if(table, [](Entry entry) { return entry.state == GameState::Store; });
+    EXPECT_EQ(NotListedOnce(table, &Entry::state), GameState::Store);
+
+    table.push_back({GameState::Store});
+    table.push_back({GameState::Win});
+    EXPECT_EQ(NotListedOnce(table, &Entry::state), GameState::Win);
 }
 
 TEST_F(ScreensTest, LeavingTheSceneWithAPopupOpenResumesTheGame) {

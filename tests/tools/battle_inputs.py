@@ -38,7 +38,24 @@ GAPS = [
     (remove("Icons/Unit00.json"), "Icons/Unit00, named in Units/Tower00"),
     (remove("Looks/Creeps/Boss3.json"), "Looks/Creeps/Boss3, named in Creeps/Boss3"),
     (edit("Looks/Units/Unit07.json", r'"Muzzle\d"', '"Spout"'), "a Muzzle0 in Looks/Units/Unit07"),
-    (edit("Units/Tower.json", r', "Sprites/UI/Star\d+"\]', "]"), "a star sprite for each of the"),
+    # Each list loses its last entry, so that these hold for any number of families.
+    (edit("Units/Tower.json", r', "Sprites/UI/Star\d+"\]', "]"), "in the starSprites of Units/Tower, which lists"),
+    (edit("GamePlay/Popups/StorePopup.json", r', "Sprites/UI/Star\d+"\]', "]"),
+     "in the starIcons of GamePlay/Popups/StorePopup, which lists"),
+    (edit("GamePlay/Popups/NewUnitPopup.json", r'"Sprites/UI/Star\d+", ("Sprites/UI/StarEmpty")', r"\1"),
+     "in the starSpriteList of GamePlay/Popups/NewUnitPopup, which lists"),
+    (edit("GamePlay/Popups/NewUnitCard.json", r'"Sprites/UI/Star\d+", ("Sprites/UI/StarEmpty")', r"\1"),
+     "in the starSpriteList of GamePlay/Popups/NewUnitCard, which lists"),
+    (edit("GamePlay/Popups/NewUnitCard.json", r'("Sprites/UI/Star\d+"), ("Sprites/UI/StarEmpty")', r"\2, \1"),
+     "Sprites/UI/StarEmpty last in the starSpriteList of GamePlay/Popups/NewUnitCard"),
+    (edit("Configuration/TowerInfo_v3.json", r',\s*\{[^{}]*\}(\s*\])', r"\1"),
+     "in the towerList of Configuration/TowerInfo_v3, which has"),
+    (edit("Configuration/TowerInfo_Default.json", r',\s*\{[^{}]*\}(\s*\])', r"\1"),
+     "in the towerList of Configuration/TowerInfo_Default, which has"),
+    (edit("Configuration/ShowcaseModels.json", r',\s*"Looks/Units/Unit\d+"(\s*\])', r"\1"),
+     "in the models of Configuration/ShowcaseModels, which has"),
+    (edit("GamePlay/Popups/StorePopup.json", r',\s*\{ "name": "StoreItem\d+"[^}]*\}(\s*\])', r"\1"),
+     "in GamePlay/Popups/StorePopup, one for every level"),
 ]
 
 
@@ -58,8 +75,10 @@ def main(source):
         shipped = snapshot(content)
         result = run(root)
         changed = [str(file.relative_to(content)) for file, (_, data) in shipped.items() if file.read_bytes() != data]
-        if result.returncode or changed:
-            failures.append(f"the shipped content is not what battle.py writes: {changed or result.stderr}")
+        if result.returncode:
+            failures.append(f"battle.py refuses the shipped content: {result.stderr}")
+        elif changed:
+            failures.append(f"the shipped content is not what battle.py writes: {changed}")
 
         for take_away, named in GAPS:
             shutil.rmtree(content)

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the numbers of the battle: the thirty units, the creeps, their databases and the hundred waves.
+"""Writes the numbers of the battle: five levels of units for each of the FAMILIES, the creeps of KINDS, their
+databases and the hundred waves of `line_up`.
 
-docs/balance.md explains the model; tools/balance measures the result.
+Before it writes, it checks what the written files lean on: every look, icon and shot they name, a muzzle on every
+unit, a star per family in each list of stars, a row per level in the name tables, the showcase and the shop. A gap
+is named with its file, and then nothing is written. docs/balance.md explains the model; tools/balance measures the
+result.
 """
 
 import json
@@ -215,6 +219,28 @@ def references(value):
     return {value} if isinstance(value, str) and RESOURCE_PATH.fullmatch(value) else set()
 
 
+def listed(path, field):
+    """The text of a list in a content file, empty when the file or the field is missing."""
+    found = re.search(rf'"{field}":\s*\[(.*?)\]', read(path), re.DOTALL)
+    return found[1] if found else ""
+
+
+# Every list that holds a star per family: the board's stars, the shop's and the new-unit popups', whose last entry
+# is the unlit star.
+STAR_LISTS = [
+    ("Units/Tower", "starSprites", False),
+    ("GamePlay/Popups/StorePopup", "starIcons", False),
+    ("GamePlay/Popups/NewUnitPopup", "starSpriteList", True),
+    ("GamePlay/Popups/NewUnitCard", "starSpriteList", True),
+]
+# Every list that holds a row per level, and what one row looks like.
+LEVEL_LISTS = [
+    ("Configuration/TowerInfo_v3", "towerList", r'"name"'),
+    ("Configuration/TowerInfo_Default", "towerList", r'"name"'),
+    ("Configuration/ShowcaseModels", "models", r'"Looks/Units/Unit\d+"'),
+]
+
+
 def missing(files):
     """What the files about to be written need and content/ does not hold, one line each."""
     named = {}
@@ -227,10 +253,22 @@ def missing(files):
         look = f"Looks/Units/Unit{level:02}"
         if read(look) and not re.search(r'"Muzzle\d"', read(look)):
             gaps.add(f"a Muzzle0 in {look}, where its shots leave")
-    stars = len(re.findall(r'"Sprites/UI/Star\d+"', read("Units/Tower")))
-    if stars < len(FAMILIES):
-        gaps.add(f"a star sprite for each of the {len(FAMILIES)} families in the starSprites of Units/Tower, "
-                 f"which lists {stars}")
+    for path, field, empty_last in STAR_LISTS:
+        stars = re.findall(r'"Sprites/UI/(Star\w*)"', listed(path, field))
+        tiers = [star for star in stars if star != "StarEmpty"]
+        if len(tiers) != len(FAMILIES):
+            gaps.add(f"a star sprite for each of the {len(FAMILIES)} families in the {field} of {path}, "
+                     f"which lists {len(tiers)}")
+        if empty_last and stars[-1:] != ["StarEmpty"]:
+            gaps.add(f"Sprites/UI/StarEmpty last in the {field} of {path}, after the families' stars")
+    for path, field, row in LEVEL_LISTS:
+        rows = len(re.findall(row, listed(path, field)))
+        if rows != LEVELS:
+            gaps.add(f"a row for each of the {LEVELS} levels in the {field} of {path}, which has {rows}")
+    shop = "GamePlay/Popups/StorePopup"
+    for level in range(LEVELS):
+        if f'"StoreItem{level}"' not in read(shop):
+            gaps.add(f"a row StoreItem{level} in {shop}, one for every level")
     return sorted(gaps)
 
 

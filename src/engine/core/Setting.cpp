@@ -10,6 +10,7 @@
 
 namespace {
 
+// Declarations describe the program, not a run of it, so they outlive a reset; each value is a `ProcessWide`.
 auto& Declared() {
     static std::map<std::string, std::function<bool(std::string_view)>, std::less<>> declared;
     return declared;
@@ -26,6 +27,12 @@ void Settings::Set(std::string_view key, std::string_view text) {
 
 void Settings::Declare(std::string_view key, std::function<bool(std::string_view)> assign) {
     Declared().insert_or_assign(std::string(key), std::move(assign));
+}
+
+std::vector<std::string> Settings::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, assign] : Declared()) keys.push_back(key);
+    return keys;
 }
 
 bool Settings::Parse(std::string_view text, bool& value) {

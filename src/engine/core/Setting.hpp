@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/ProcessWide.hpp"
 
@@ -11,6 +12,8 @@ namespace Settings {
 void Set(std::string_view key, std::string_view text);
 
 void Declare(std::string_view key, std::function<bool(std::string_view)> assign);
+// Every declared key, in alphabetical order.
+std::vector<std::string> Keys();
 bool Parse(std::string_view text, bool& value);
 bool Parse(std::string_view text, int& value);
 bool Parse(std::string_view text, float& value);

@@ -1,6 +1,11 @@
 #include "shell/screens/UIManager.hpp"
 
+#include <array>
+
+#include <fmt/core.h>
+
 #include "engine/animation/Animator.hpp"
+#include "engine/content/EnumNames.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -15,6 +20,7 @@
 #include "player_state/progress/PlayerDataPrefabs.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "shell/hud/GameUI.hpp"
+#include "shell/screens/ListedOnce.hpp"
 #include "shell/screens/ScreenFit.hpp"
 
 namespace {
@@ -23,6 +29,25 @@ constexpr float CoverSeconds = 0.5f;
 constexpr float MessageSeconds = 1.5f;
 
 } // namespace
+
+constexpr auto UIManager::ScreenTable() {
+    constexpr auto table = std::to_array<Screen>({
+        {GameState::Play, &UIManager::gameUI},
+        {GameState::NewTower, &UIManager::newTowerUI},
+        {GameState::UnlockSlot, &UIManager::slotUnlockUI},
+        {GameState::Defeat, &UIManager::defeatUI},
+        {GameState::Win, &UIManager::winUI},
+        {GameState::Frenzy, &UIManager::frenzyUI},
+        {GameState::AutoMerge, &UIManager::autoMergeUI},
+        {GameState::Store, &UIManager::storeUI},
+        {GameState::Setting, &UIManager::settingUI},
+        {GameState::Rate, &UIManager::rateUI},
+        {GameState::FreeUnit, &UIManager::freeUnitUI},
+        {GameState::Cheat, &UIManager::cheatUI},
+    });
+    static_assert(ListsEachOnce<NotListedOnce(table, &Screen::state).value_or(NoValue<GameState>)>());
+    return table;
+}
 
 void UIManager::OnCreated() {
     SingletonMono::OnCreated();
@@ -52,8 +77,9 @@ void UIManager::OnFirstFrame() {
 void UIManager::Validate() const {
     if (!Owner().Get<CanvasScaler>()) throw ContentError("a UIManager needs a CanvasScaler on its object");
     if (!gameUI || !gameUI->Get<::GameUI>()) throw ContentError("gameUI must name an object with a GameUI");
-    for (const SceneObject* screen : ScreenObjects()) {
-        if (!screen) throw ContentError("every screen state needs its object");
+    for (const auto& [state, object] : ScreenTable()) {
+        const SceneObject* screen = (this->*object).Get();
+        if (!screen) throw ContentError(fmt::format("the screen state {} needs its object", EnumName(state)));
         if (screen != gameUI.Get() && screen->IsActiveSelf()) {
             throw ContentError(screen->Name() + " must start inactive");
         }
@@ -67,11 +93,6 @@ void UIManager::StartSound() {
     SoundManager::SetGlobalMusicVolume(PlayerDataPrefabs::MUSIC_ON() ? 1 : 0);
 }
 
-std::array<SceneObject*, 12> UIManager::ScreenObjects() const {
-    return {gameUI.Get(),      newTowerUI.Get(), slotUnlockUI.Get(), defeatUI.Get(), winUI.Get(),      frenzyUI.Get(),
-            autoMergeUI.Get(), storeUI.Get(),    settingUI.Get(),    rateUI.Get(),   freeUnitUI.Get(), cheatUI.Get()};
-}
-
 void UIManager::ChangeStage(GameState state) {
     StartRoutine(WaitForPlayStateAndChangeState(state));
 }
@@ -79,9 +100,9 @@ void UIManager::ChangeStage(GameState state) {
 Routine UIManager::WaitForPlayStateAndChangeState(GameState state) {
     co_await Until([this] { return CurrentState() == GameState::Play; });
     stateStack.push_back(state);
-    const auto screens = ScreenObjects();
-    const SceneObject* requested = screens.at(static_cast<std::size_t>(state));
-    for (SceneObject* screen : screens) screen->SetActive(screen == gameUI.Get() || screen == requested);
+    for (const auto& [shows, object] : ScreenTable()) {
+        (this->*object)->SetActive(shows == GameState::Play || shows == state);
+    }
 }
 
 void UIManager::ToPreviousState() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -61,8 +60,13 @@ public:
     void Validate() const override;
 
 private:
-    // In the order of `GameState`.
-    std::array<SceneObject*, 12> ScreenObjects() const;
+    struct Screen {
+        GameState state;
+        Ref<SceneObject> UIManager::*object;
+    };
+    // Each `GameState` with the field of the object that it shows, in any order; the build fails unless every state
+    // is there once.
+    static constexpr auto ScreenTable();
     Routine WaitForPlayStateAndChangeState(GameState state);
     void StartSound();
 
