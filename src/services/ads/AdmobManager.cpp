@@ -136,9 +136,9 @@ void AdmobManager::LoadBanner(AdCallback failFallback) {
     request.extras["collapsible"] = edge;
     Tracking().EventAdsCheck(
         top ? TovarinEventName::AD_BANNER_TOP_POSITION : TovarinEventName::AD_BANNER_BOTTOM_POSITION, edge);
-    if (!sinceNewUuid || sinceNewUuid->Seconds() >= static_cast<double>(GetInterval())) {
+    if (!lastRequestedNewUuid || lastRequestedNewUuid->Seconds() >= static_cast<double>(GetInterval())) {
         request.extras["collapsible_request_id"] = NewUuid();
-        sinceNewUuid.emplace();
+        lastRequestedNewUuid.emplace();
     }
 
     const auto onFailed = [this, generation = bannerGeneration](const SdkError& error) {

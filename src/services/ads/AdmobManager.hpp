@@ -51,7 +51,7 @@ private:
     int bannerGeneration = 0;
     AdCallback loadBannerFail;
     std::int64_t collapsibleNewIdInterval = -1;
-    std::optional<CalendarSpan> sinceNewUuid; // the last fresh collapsible request id
+    std::optional<CalendarSpan> lastRequestedNewUuid; // the last fresh collapsible request id
 
     std::unique_ptr<AdView> mrecView;
     bool isMRECTop = false;
