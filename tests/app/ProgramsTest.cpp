@@ -76,6 +76,12 @@ TEST_F(ProgramsTest, HelpNamesTheSettingsFileAndTheSettings) {
                                 "remoteConfig.url=", "debug.password=", "store.webAddress"}) {
         EXPECT_THAT(game.output, HasSubstr(setting));
     }
+    // Settings of roads that the game itself never takes are known all the same.
+    for (const char* setting : {"saves.scrambleKey", "build.keystorePassword", "build.aliasPassword"}) {
+        EXPECT_THAT(game.output, HasSubstr(setting));
+    }
+    EXPECT_EQ(Shell("mergehold-playtest --set saves.scrambleKey=Turret --set build.aliasPassword=x", "quit\n").exitCode,
+              0);
 }
 
 TEST_F(ProgramsTest, AScriptStopsAtItsFirstFailureAndATerminalCarriesOn) {
