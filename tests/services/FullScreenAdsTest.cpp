@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "AdsFixture.hpp"
 #include "sdk/MediationClient.hpp"
 
@@ -16,6 +18,16 @@ protected:
         RequestVideo();
         RunFor(5.1);
         CloseAd();
+    }
+
+    // Goes to the background while the machine sleeps for each of `sleeps` in turn, a negative one setting the
+    // calendar back, and comes back.
+    void SleepInBackground(std::initializer_list<double> sleeps) {
+        Application::SetPaused(PauseCause::Background, true);
+        Step();
+        for (const double seconds : sleeps) Sleep(seconds);
+        Application::SetPaused(PauseCause::Background, false);
+        Step(2);
     }
 
     // Closes it if it does.
@@ -214,11 +226,7 @@ TEST_F(FullScreenAdsTest, TheAdvertsClocksCountTheTimeTheMachineSlept) {
     Sleep(5);
     EXPECT_TRUE(InterstitialShows()) << "the cooldown after a video";
 
-    Application::SetPaused(PauseCause::Background, true);
-    Step();
-    Sleep(11);
-    Application::SetPaused(PauseCause::Background, false);
-    Step(2);
+    SleepInBackground({11});
     ASSERT_EQ(Overlay(), "appOpen") << "the stay in the background";
     RunFor(20);
     CloseAd();
@@ -232,12 +240,7 @@ TEST_F(FullScreenAdsTest, TheAdvertsClocksSurviveACalendarSetBack) {
     StartAds();
     StayInBackground(1); // the first return from the background only arms app-open adverts
     Sleep(2 * 3600);
-    Application::SetPaused(PauseCause::Background, true);
-    Step();
-    Sleep(-3600);
-    Sleep(11);
-    Application::SetPaused(PauseCause::Background, false);
-    Step(2);
+    SleepInBackground({-3600, 11});
     ASSERT_EQ(Overlay(), "appOpen") << "the stay in the background";
     RunFor(20);
     CloseAd();
