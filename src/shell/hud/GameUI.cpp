@@ -117,12 +117,18 @@ void GameUI::ShowTrash() {
 
 void GameUI::HideTrash() {
     trashedUnit->LetGo();
+    GiveBackButton();
+}
+
+void GameUI::GiveBackButton() {
     if (SceneObject* button = std::exchange(hiddenForTrash, nullptr).Get()) button->SetActive(true);
 }
 
+// A unit held over the bin stays in hand, its picture in sight: on its next frame the drag sees for itself whether the
+// finger is still over the bin where it now stands.
 void GameUI::ChangeBars(const std::function<void()>& change) {
     const bool trashShown = hiddenForTrash.Get() != nullptr;
-    HideTrash();
+    GiveBackButton();
     change();
     if (trashShown) ShowTrash();
 }

@@ -119,6 +119,8 @@ private:
 
     std::array<Gate, 3> Gates() const;
     SceneObject& ButtonOnScreen() const;
+    // Shows the button that the trash area hides, if any.
+    void GiveBackButton();
     // Runs a change of the bars, with the trash area, if it is out, moved to the button on screen afterwards.
     void ChangeBars(const std::function<void()>& change);
     void PlaceBars();
