@@ -77,7 +77,8 @@ GAPS = [
      "a speed above 0 for the kind Swift in KINDS, which has 0"),
     (edit(GENERATOR, r'("Common": Kind\(0, \d+, \d+, \d+), [\d.]+', r"\1, -0.5"),
      "a speed above 0 for the kind Common in KINDS, which has -0.5"),
-    (edit(GENERATOR, r"(\n    boss_stage = )", r'\n    if stage == 42:\n        return [("Goblin", 8, 0.85, 1)]\1'),
+    (edit(GENERATOR, r'(?s)(\ndef line_up\(stage\):\n    """.*?"""\n)',
+          r'\1    if stage == 42:\n        return [("Goblin", 8, 0.85, 1)]\n'),
      "a kind Goblin in KINDS, which line_up names for stage 42\n"),
 ]
 
