@@ -77,10 +77,10 @@ ROAD_LENGTH = 9  # in the units' sight
 # The double damage that the stage-5 lesson gives lasts 30 s from the start of the wave. The boss takes 4.4 s from the
 # cave to the units' sight, so leaving at 14 s it is in sight with 11 s of the boost to spare.
 BOSS_LEAVES = 14
-# A boss stage's rear guard leaves by 51 s, so that boss stages last as long as before the boss came out early. Its
-# swifts leave one at a time, the first this long after the escort's last creep and each this long after the one
-# before at most, so that the road is never empty for 10 s while creeps are still to come, even for a board that fells
-# every creep the moment it comes in sight.
+# A boss stage's rear guard of swifts leaves one at a time: the first LONGEST_LULL after the escort's last creep and
+# each at most that long after the one before, so that the road is never empty for 10 s while creeps are still to
+# come, even for a board that fells every creep the moment it comes in sight. The last leaves at REAR_GUARD_ENDS, or
+# sooner where that would part the swifts by more: stage 5's three are out by 44.55 s.
 REAR_GUARD_ENDS, LONGEST_LULL = 51, 8
 
 
