@@ -65,6 +65,8 @@ GAPS = [
      "in the starSprites of Units/Tower, which lists"),
     (edit("GamePlay/Popups/StorePopup.json", r'("Sprites/UI/Star0"), ("Sprites/UI/Star1")', r"\2, \1"),
      "in the starIcons of GamePlay/Popups/StorePopup, which lists Star1, Star0"),
+    (edit("GamePlay/Popups/NewUnitPopup.json", r'("Sprites/UI/Star0"),', r'\1, "Sprites/UI/StarEmpty",'),
+     "in the starSpriteList of GamePlay/Popups/NewUnitPopup, which lists Star0, StarEmpty, Star1"),
     # An icon, a name table's row or a showcase model of another unit shows that unit in this one's place.
     (edit("Icons/Unit25.json", r'"Looks/Units/Unit25"', '"Looks/Units/Unit20"'),
      "Looks/Units/Unit25 as the look of Icons/Unit25, which shows Looks/Units/Unit20"),

@@ -263,11 +263,11 @@ def missing(files):
     tiers = [f"Star{family}" for family in range(len(FAMILIES))]
     for path, field, empty_last in STAR_LISTS:
         stars = re.findall(r'"Sprites/UI/(Star\w*)"', listed(path, field))
-        if [star for star in stars if star != "StarEmpty"] != tiers:
-            gaps.add(f"a star sprite for each of the {len(FAMILIES)} families, {tiers[0]} to {tiers[-1]} once each "
-                     f"and in order, in the {field} of {path}, which lists {', '.join(stars) or 'none'}")
         if empty_last and stars[-1:] != ["StarEmpty"]:
             gaps.add(f"Sprites/UI/StarEmpty last in the {field} of {path}, after the families' stars")
+        elif stars[:len(stars) - empty_last] != tiers:
+            gaps.add(f"a star sprite for each of the {len(FAMILIES)} families, {tiers[0]} to {tiers[-1]} once each "
+                     f"and in order, in the {field} of {path}, which lists {', '.join(stars) or 'none'}")
     for path, field, row, own in LEVEL_LISTS:
         rows = re.findall(row, listed(path, field))
         if len(rows) != LEVELS:
