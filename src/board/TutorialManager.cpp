@@ -8,10 +8,9 @@
 #include "engine/animation/Tweens.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/Input.hpp"
-#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Pointer.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Label.hpp"
-#include "foundation/GameUtils.hpp"
 #include "level_flow/BattleScreens.hpp"
 #include "level_flow/GameControl.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
@@ -89,7 +88,6 @@ void TutorialManager::Validate() const {
 }
 
 void TutorialManager::OnCreated() {
-    if (auto* scaler = Owner().Get<CanvasScaler>()) scaler->SetMatch(GameUtils::RoundedAspect() < 1.78f ? 1 : 0);
     captionSize = caption->Size();
     armDegrees = EulerAngles(arm->Owner().LocalRotation()).z;
 }
