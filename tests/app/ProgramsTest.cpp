@@ -151,6 +151,7 @@ TEST_F(ProgramsTest, ARecordingHoldsTheWholeRunOnTheVirtualClockAndChangesNothin
     const Outcome plain = Shell(tool, commands);
     const Outcome recorded = Shell(tool + " --record a.wav", commands);
     Shell(tool + " --record b.wav", commands + "kill\n");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
     EXPECT_EQ(recorded.output, plain.output);
     const std::string wave = ReadFile(home.Location() / "a.wav").value();
     EXPECT_TRUE(ReadFile(home.Location() / "b.wav") == wave) << "a kill loses nothing, and a run is repeatable";
