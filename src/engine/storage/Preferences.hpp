@@ -27,7 +27,8 @@ enum class SavingState {
     // The file has been found damaged. For the rest of the run everything goes to the good copy instead, which the
     // next launch puts in the file's place, so the progress is kept all the same.
     FileDamaged,
-    // Nothing could be saved; the store keeps trying, and answers the state before once it succeeds.
+    // The last attempt saved nothing. The store keeps trying, and once an attempt succeeds the state is one of the
+    // others again.
     Failing,
 };
 
