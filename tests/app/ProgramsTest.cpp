@@ -55,6 +55,8 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"mergehold-playtest no-such-script", "no-such-script"},
         {"mergehold-playtest --record no/such/folder.wav", "cannot write the recording no/such/folder.wav"},
         {"mkfifo pipe.wav && timeout 20 mergehold-playtest --record pipe.wav", "pipe.wav: it cannot be rewound"},
+        {"mergehold-playtest --record /dev/stdout", "/dev/stdout: the answers go to it"},
+        {"ln errors log.wav && mergehold-playtest --record log.wav", "log.wav: the log goes to it"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);
@@ -149,6 +151,7 @@ TEST_F(ProgramsTest, ARecordingHoldsTheWholeRunOnTheVirtualClockAndChangesNothin
     const Outcome plain = Shell(tool, commands);
     const Outcome recorded = Shell(tool + " --record a.wav", commands);
     Shell(tool + " --record b.wav", commands + "kill\n");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
     EXPECT_EQ(recorded.output, plain.output);
     const std::string wave = ReadFile(home.Location() / "a.wav").value();
     EXPECT_TRUE(ReadFile(home.Location() / "b.wav") == wave) << "a kill loses nothing, and a run is repeatable";
