@@ -1,4 +1,5 @@
 #include "board/TutorialManager.hpp"
+#include "board/tutorial/PointingHand.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "shell/ShellTest.hpp"
@@ -133,5 +134,28 @@ TEST_P(TutorialLayoutTest, TheCaptionAndTheHandLeaveInSightWhatTheStepsPointAt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, TutorialLayoutTest, testing::ValuesIn(Displays));
+
+using PointingHandTest = ShellTest;
+
+// Asking where the hand would reach from a side turns nothing; turned to come from that side, the hand lies there, with
+// its fingertip on the button.
+TEST_F(PointingHandTest, WhereTheHandWouldReachIsWhereItGoesAndAskingMovesNothing) {
+    using enum CaptionLayout::Side;
+    EnterBattle();
+    UiRect& arm = ComponentAt<UiRect>("PointingHand/Arm");
+    const UiRect& palm = ComponentAt<UiRect>("PointingHand/Arm/Hand");
+    const PointingHand hand(arm, palm, EulerAngles(arm.Owner().LocalRotation()).z, ObjectAt("Panel").WorldScale().x);
+    const Rect button = CaptionLayout::OnScreen(UiRect::Of(Screens().GameUI().startButton->Owner()));
+    ObjectAt("PointingHand").SetPosition({button.Centre(), 0});
+    for (const CaptionLayout::Side side : {Above, Below, Left, Right}) {
+        SCOPED_TRACE(static_cast<int>(side));
+        const Mat4 before = palm.Owner().WorldMatrix();
+        const Rect reach = hand.ReachFrom(side, button);
+        EXPECT_EQ(palm.Owner().WorldMatrix(), before);
+        hand.PointFrom(side, button);
+        EXPECT_TRUE(Inside(CaptionLayout::OnScreen(palm), {reach.min - 0.01f, reach.max + 0.01f}));
+        EXPECT_TRUE(button.Contains(Vec2(arm.Owner().Position())));
+    }
+}
 
 } // namespace
