@@ -5,17 +5,16 @@
 #include "foundation/GameUtils.hpp"
 #include "shell/ShellTest.hpp"
 #include "shell/hud/GameUI.hpp"
+#include "support/Displays.hpp"
 
 namespace {
 
-struct Shape {
-    int width;
-    int height;
-};
-
 // The reference phone first: the field is laid out for it.
-constexpr Shape Shapes[] = {{1080, 1920}, {540, 960},  {1080, 2340}, {1080, 2400}, {1536, 2048},
-                            {768, 1024},  {1280, 720}, {1920, 1080}, {700, 700},   {420, 1300}};
+std::vector<Display> Shapes() {
+    std::vector<Display> shapes{{1080, 1920}, {768, 1024}};
+    shapes.insert(shapes.end(), std::begin(Displays), std::end(Displays));
+    return shapes;
+}
 
 // Of the cave's mouth with the rocks over it, above the road that leaves it.
 constexpr float CaveHeight = 1;
@@ -77,7 +76,7 @@ TEST_F(FramingTest, JustShortOf16By9TheOverlaysAndTheScreensAllKeepTheReferenceW
 // unit on it is made for: a flatter view would raise each unit into the slot behind.
 TEST_F(FramingTest, EveryShapeSeesTheCaveAndTheBoardAsTheReferencePhoneDoes) {
     float referenceDepth = 0;
-    for (const auto [width, height] : Shapes) {
+    for (const auto [width, height] : Shapes()) {
         SCOPED_TRACE(testing::Message() << width << 'x' << height);
         Screen::SetSize(width, height);
         EnterBattle();

@@ -107,24 +107,26 @@ SceneObject& GameUI::ButtonOnScreen() const {
     return (bottomBar->IsActiveSelf() ? buyGoldTowerButton : startButton)->Owner();
 }
 
-void GameUI::ShowTrash() {
+void GameUI::ShowTrash(ScreenCollider& area) {
     if (hiddenForTrash) return;
     SceneObject& button = ButtonOnScreen();
-    TakePlaceOf(*UIManager::Instance()->trashCollider, UiRect::Of(button));
+    TakePlaceOf(area, UiRect::Of(button));
     button.SetActive(false);
     hiddenForTrash = button;
+    trashArea = area;
 }
 
 void GameUI::HideTrash() {
     trashedUnit->LetGo();
     if (SceneObject* button = std::exchange(hiddenForTrash, nullptr).Get()) button->SetActive(true);
+    trashArea = nullptr;
 }
 
 void GameUI::ChangeBars(const std::function<void()>& change) {
-    const bool trashShown = hiddenForTrash.Get() != nullptr;
+    const Ref<ScreenCollider> area = hiddenForTrash ? trashArea : Ref<ScreenCollider>();
     HideTrash();
     change();
-    if (trashShown) ShowTrash();
+    if (area) ShowTrash(*area);
 }
 
 void GameUI::HoldOverTrash(int level, std::optional<Vec2> screenPoint) {
