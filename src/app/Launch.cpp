@@ -1,5 +1,7 @@
 #include "app/Launch.hpp"
 
+#include <utility>
+
 #include "app/GameTypes.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Errors.hpp"
@@ -12,12 +14,20 @@
 
 namespace {
 
-// The store logs a failure, but a player in a window sees no log.
-void ShowSaveFailures() {
-    Application::OnOverlayFrame().Connect([shown = false](float) mutable {
-        if (!GameControl::instance || shown == Preferences::IsSavingFailing()) return;
-        shown = !shown;
-        BattleScreens::Current().ShowMessage(shown ? "Cannot save! Is the disk full?" : "Progress saved", !shown);
+// The store logs a failure, but a player in a window sees no log. A damaged file costs the player nothing, for the
+// good copy takes over, so it is told once and goes.
+void ShowSaveTrouble() {
+    using Preferences::SavingState;
+    Application::OnOverlayFrame().Connect([shown = SavingState::Sound, damageTold = false](float) mutable {
+        const SavingState now = Preferences::Saving();
+        if (!GameControl::instance || now == shown) return;
+        shown = now;
+        BattleScreens& screens = BattleScreens::Current();
+        if (now == SavingState::Failing) return screens.ShowMessage("Cannot save! Is the disk full?", false);
+        if (now == SavingState::FileDamaged && !std::exchange(damageTold, true)) {
+            return screens.ShowMessage("Save file damaged! Your progress is kept", true);
+        }
+        screens.ShowMessage("Progress saved", true);
     });
 }
 
@@ -29,6 +39,6 @@ void LaunchGame(std::string_view scene) {
     }
     RegisterGameTypes();
     LocalServices::Install();
-    ShowSaveFailures();
+    ShowSaveTrouble();
     Scenes::Load(scene);
 }

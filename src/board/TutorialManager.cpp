@@ -1,17 +1,14 @@
 #include "board/TutorialManager.hpp"
 
-#include <array>
-#include <optional>
-
 #include "board/TowerManager.hpp"
+#include "board/tutorial/PointingHand.hpp"
 #include "board/tutorial/TutorialListener.hpp"
 #include "engine/animation/Tweens.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/Input.hpp"
-#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Pointer.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Label.hpp"
-#include "foundation/GameUtils.hpp"
 #include "level_flow/BattleScreens.hpp"
 #include "level_flow/GameControl.hpp"
 #include "level_flow/waves/SpawnManager.hpp"
@@ -24,9 +21,6 @@ constexpr float StepPadding = 10;
 // In canvas units. The highlight's inner edge lies this far inside the button, over its outline, so that nothing shows
 // between the two at the button's rounded corners.
 constexpr float HighlightOverlap = 4;
-// The fingertip rests this far inside the button's edge; Animations/UI/PokeClip draws the hand back this far.
-constexpr float TipInside = 14;
-constexpr float PokeTravel = 44;
 constexpr float CaptionGap = 16;
 constexpr float NarrowestCaption = 300;
 constexpr float HandFlightSeconds = 0.25f;
@@ -49,32 +43,7 @@ bool IsCovered(const Button& button) {
     return UiPointer::PressTarget(Vec2(UiRect::Of(button.Owner()).WorldCentre())) != &button.Owner();
 }
 
-Rect ScreenRectOf(const UiRect& rect) {
-    const auto corners = rect.WorldCorners();
-    Rect bounds{Vec2(corners[0]), Vec2(corners[0])};
-    for (const Vec3& corner : corners) {
-        bounds.min = glm::min(bounds.min, Vec2(corner));
-        bounds.max = glm::max(bounds.max, Vec2(corner));
-    }
-    return bounds;
-}
-
-// What of an object must stay in sight: a label's text where it is drawn, else its rectangle.
-Rect SeenPartOf(SceneObject& object) {
-    Rect rect = ScreenRectOf(UiRect::Of(object));
-    const Label* label = object.Get<Label>();
-    if (!label) return rect;
-    const Vec2 half = glm::min(label->PreferredSize() * Vec2(object.WorldScale()), rect.Size()) / 2.f;
-    return {rect.Centre() - half, rect.Centre() + half};
-}
-
-Rect Union(const Rect& one, const Rect& other) {
-    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
-}
-
-Rect Moved(const Rect& rect, Vec2 by) {
-    return {rect.min + by, rect.max + by};
-}
+using Side = CaptionLayout::Side;
 
 } // namespace
 
@@ -89,7 +58,6 @@ void TutorialManager::Validate() const {
 }
 
 void TutorialManager::OnCreated() {
-    if (auto* scaler = Owner().Get<CanvasScaler>()) scaler->SetMatch(GameUtils::RoundedAspect() < 1.78f ? 1 : 0);
     captionSize = caption->Size();
     armDegrees = EulerAngles(arm->Owner().LocalRotation()).z;
 }
@@ -242,14 +210,14 @@ void TutorialManager::PlaceHole(SceneObject& target, float padding, const std::v
     left->SetHeight(2 * reach.y);
     right->SetHeight(2 * reach.y);
 
-    PlaceHighlight(ScreenRectOf(*checkRect));
+    PlaceHighlight(CaptionLayout::OnScreen(*checkRect));
     PlaceCaption(target, inSight);
 }
 
 // The ring stays whole on the screen: by a screen's edge it lies further over the button.
 void TutorialManager::PlaceHighlight(const Rect& button) {
     const float scale = panel->WorldScale().x;
-    const Rect screen = ScreenRectOf(UiRect::Of(*panel));
+    const Rect screen = CaptionLayout::OnScreen(UiRect::Of(*panel));
     const float width = highlightWidth * scale;
     const Rect inner{glm::max(button.min + HighlightOverlap * scale, screen.min + width),
                      glm::min(button.max - HighlightOverlap * scale, screen.max - width)};
@@ -259,52 +227,25 @@ void TutorialManager::PlaceHighlight(const Rect& button) {
 
 void TutorialManager::PlaceCaption(SceneObject& target, const std::vector<Ref<SceneObject>>& inSight) {
     const float scale = panel->WorldScale().x;
-    const Rect screen = ScreenRectOf(UiRect::Of(*panel));
+    const Rect screen = CaptionLayout::OnScreen(UiRect::Of(*panel));
     CaptionLayout::Room room{.screen = screen,
-                             .button = ScreenRectOf(UiRect::Of(target)),
+                             .button = CaptionLayout::OnScreen(UiRect::Of(target)),
                              .inSight = {},
                              .boxSize = captionSize * scale,
                              .narrowest = NarrowestCaption * scale,
                              .gap = CaptionGap * scale,
                              .lowest = screen.Centre().y + lowestCaptionY * scale};
     for (const Ref<SceneObject>& part : inSight) {
-        if (part && part->IsActive()) room.inSight.push_back(SeenPartOf(*part));
+        if (part && part->IsActive()) room.inSight.push_back(CaptionLayout::SeenPartOf(*part));
     }
     handDynamic->Owner().SetPosition({room.button.Centre(), 0});
-    const std::optional<CaptionLayout::Place> place =
-        CaptionLayout::Find(room, [&](CaptionLayout::Side side) { return PointFrom(side, room.button); });
-    // With no room anywhere, the box goes to the top of the screen, above all that it would cover.
-    const CaptionLayout::Side side = place ? place->hand : CaptionLayout::Side::Above;
-    const Rect box = place ? place->box
-                           : Rect{{screen.Centre().x - room.boxSize.x / 2, screen.max.y - room.gap - room.boxSize.y},
-                                  {screen.Centre().x + room.boxSize.x / 2, screen.max.y - room.gap}};
-    PointFrom(side, room.button);
-    caption->Owner().SetPosition({box.Centre(), 0});
-    caption->SetSize(box.Size() / scale);
-}
-
-// A hand that comes from above keeps the scene's pose, aslant and to the right of the fingertip, and one from below is
-// that pose turned round the button's middle. Beside the button, where the room is low, the hand lies level.
-Rect TutorialManager::PointFrom(CaptionLayout::Side side, const Rect& button) {
-    struct Turn {
-        Vec2 from;
-        float degrees;
-    };
-    static constexpr std::array<Turn, 4> Turns{{{{0, 1}, 0}, {{0, -1}, 180}, {{-1, 0}, 90}, {{1, 0}, -90}}};
-    const Turn& turn = Turns[static_cast<std::size_t>(side)];
-    const float scale = panel->WorldScale().x;
-    const Vec2 half = button.Size() / (2 * scale);
-    const bool upright = turn.from.x == 0;
-    const float depth = (upright ? half.y : half.x) - TipInside;
-    const Vec2 sideways = upright ? Vec2{turn.from.y * half.x / 2, 0} : Vec2{};
-    arm->SetAnchoredPosition(turn.from * depth + sideways);
-    const float straightDown = 180;
-    arm->Owner().SetLocalRotation(Euler({0, 0, (upright ? armDegrees : straightDown) + turn.degrees}));
-
-    // Wherever the poke has drawn the hand back to.
-    const Rect now = ScreenRectOf(*palm);
-    const Vec2 back = Vec2(arm->Owner().Rotation() * Vec3{0, PokeTravel * scale, 0});
-    return Union(Moved(now, back), Moved(now, -back));
+    const PointingHand hand(*arm, *palm, armDegrees, scale);
+    const CaptionLayout::Place place = CaptionLayout::Find(room, [&](Side side) {
+                                           return hand.ReachFrom(side, room.button);
+                                       }).value_or(CaptionLayout::Place{Side::Above, CaptionLayout::AtTop(room)});
+    hand.PointFrom(place.hand, room.button);
+    caption->Owner().SetPosition({place.box.Centre(), 0});
+    caption->SetSize(place.box.Size() / scale);
 }
 
 void TutorialManager::SetMasksActive(bool active) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/tutorial/CaptionLayout.hpp"
 #include "engine/animation/Tween.hpp"
+#include "engine/core/Math.hpp"
 #include "foundation/singletons/SingletonMono.hpp"
 
 class Button;
@@ -60,8 +60,6 @@ private:
     void PlaceHole(SceneObject& target, float padding, const std::vector<Ref<SceneObject>>& inSight = {});
     void PlaceHighlight(const Rect& button);
     void PlaceCaption(SceneObject& target, const std::vector<Ref<SceneObject>>& inSight);
-    // Turns the arm so that the hand comes from that side of the button; answers where the hand may reach.
-    Rect PointFrom(CaptionLayout::Side side, const Rect& button);
     void SetMasksActive(bool active);
     void PassFirstTutorial();
 

@@ -22,10 +22,6 @@ void UpdateResolution() {
     heigh = wide ? 1920 : ratio * 1080;
 }
 
-float RoundedAspect() {
-    return static_cast<float>(std::nearbyint(static_cast<double>(ScreenRatio()) * 100) / 100);
-}
-
 int GetSegmentId(int segmentId) {
     return GetSegmentId(segmentId, Application::Version());
 }

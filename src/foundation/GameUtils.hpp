@@ -32,9 +32,6 @@ inline float& width = ProcessWide(0.f);
 inline float& heigh = ProcessWide(0.f);
 void UpdateResolution();
 
-// Screen height over width, to two decimals: the key by which the camera and the layouts are fitted.
-float RoundedAspect();
-
 // The version's digits followed by `segmentId`: index 1 of version 1.3.3 is 1331.
 int GetSegmentId(int segmentId);
 int GetSegmentId(int segmentId, std::string_view version);

@@ -1,5 +1,7 @@
 #include <cstring>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@
 #include "engine/core/Files.hpp"
 #include "engine/storage/FolderLock.hpp"
 #include "engine/storage/TemporaryFolder.hpp"
+#include "support/Folders.hpp"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -55,6 +58,8 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"mergehold-playtest no-such-script", "no-such-script"},
         {"mergehold-playtest --record no/such/folder.wav", "cannot write the recording no/such/folder.wav"},
         {"mkfifo pipe.wav && timeout 20 mergehold-playtest --record pipe.wav", "pipe.wav: it cannot be rewound"},
+        {"mergehold-playtest --record /dev/stdout", "/dev/stdout: the answers go to it"},
+        {"ln errors log.wav && mergehold-playtest --record log.wav", "log.wav: the log goes to it"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);
@@ -82,6 +87,44 @@ TEST_F(ProgramsTest, HelpNamesTheSettingsFileAndTheSettings) {
     }
     EXPECT_EQ(Shell("mergehold-playtest --set saves.scrambleKey=Turret --set build.aliasPassword=x", "quit\n").exitCode,
               0);
+}
+
+const std::regex SettingKey(R"re([a-z][a-zA-Z]*\.[a-zA-Z]+)re");
+
+std::set<std::string> KeysIn(const std::string& text, const std::regex& pattern, int group = 0) {
+    std::set<std::string> keys;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator();
+         ++match) {
+        keys.insert((*match)[group]);
+    }
+    return keys;
+}
+
+// The key of every setting declared in the sources, read from where it is declared: the first text in a `Setting`'s
+// braces, or in `Settings::Declare`.
+std::set<std::string> DeclaredSettings() {
+    const std::regex declaration(R"re((\{|Declare\()\s*"([a-z][a-zA-Z]*\.[a-zA-Z]+)")re");
+    std::set<std::string> keys;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceFolder() / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string text = *ReadFile(entry.path());
+        if (text.find("Setting<") == std::string::npos && text.find("Settings::Declare(") == std::string::npos)
+            continue;
+        keys.merge(KeysIn(text, declaration, 2));
+    }
+    return keys;
+}
+
+// Each program links every layer whole, so it knows each setting, also of a road that it never takes.
+TEST_F(ProgramsTest, EveryProgramKnowsEverySettingOfTheSources) {
+    const std::set<std::string> declared = DeclaredSettings();
+    EXPECT_THAT(declared, testing::IsSupersetOf({"ads.available", "remoteConfig.url", "saves.scrambleKey",
+                                                 "services.fail", "time.firstSite", "attribution.levelWonToken"}));
+    for (const char* program : {"mergehold", "mergehold-playtest"}) {
+        EXPECT_THAT(KeysIn(Shell(fmt::format("{} --help", program)).output, SettingKey),
+                    testing::IsSupersetOf(declared))
+            << program;
+    }
 }
 
 TEST_F(ProgramsTest, AScriptStopsAtItsFirstFailureAndATerminalCarriesOn) {
@@ -149,6 +192,7 @@ TEST_F(ProgramsTest, ARecordingHoldsTheWholeRunOnTheVirtualClockAndChangesNothin
     const Outcome plain = Shell(tool, commands);
     const Outcome recorded = Shell(tool + " --record a.wav", commands);
     Shell(tool + " --record b.wav", commands + "kill\n");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
     EXPECT_EQ(recorded.output, plain.output);
     const std::string wave = ReadFile(home.Location() / "a.wav").value();
     EXPECT_TRUE(ReadFile(home.Location() / "b.wav") == wave) << "a kill loses nothing, and a run is repeatable";

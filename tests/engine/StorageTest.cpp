@@ -6,7 +6,6 @@
 #include <utility>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,23 +15,9 @@
 #include "engine/storage/FolderLock.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "support/EngineTest.hpp"
+#include "support/FullDisk.hpp"
 
 namespace {
-
-// While it lives, no file of this process can grow beyond `bytes`.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{bytes, roomy.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &roomy); }
-
-private:
-    rlimit roomy{};
-};
 
 class StorageTest : public EngineTest {
 protected:
@@ -46,6 +31,40 @@ protected:
         Preferences::Flush();
         Step();
         engine->WaitForSaves();
+    }
+
+    // More than the database keeps in memory, so that damage under it is found.
+    static inline const std::string LargeText = std::string(4'000'000, 'x');
+
+    // The good copy at stage 12 and stage 13 in the file, whose text is then damaged.
+    void SaveAndDamage() {
+        Preferences::SetString("text", LargeText);
+        Preferences::SetInt("stage", 12);
+        Relaunch();
+        Preferences::SetInt("stage", 13);
+        Preferences::Flush();
+        Step();
+        engine->WaitForSaves();
+        std::fstream(File("preferences.db")).seekp(100'000) << std::string(LargeText.size() - 200'000, '\0');
+    }
+
+    // The text filled with `fill` and a newer stage, a pause and a later stage: the next launch has them all.
+    void PauseAfterDamage(char fill) {
+        SaveAndDamage();
+        Preferences::SetString("text", std::string(LargeText.size(), fill));
+        Preferences::SetInt("stage", 14);
+        Application::SetPaused(PauseCause::Background, true);
+        Step();
+        EXPECT_EQ(Preferences::Saving(), Preferences::SavingState::FileDamaged);
+        Application::SetPaused(PauseCause::Background, false);
+        Preferences::SetInt("stage", 15);
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("stage"), 15);
+        EXPECT_TRUE(Preferences::GetString("text") == std::string(LargeText.size(), fill));
+        EXPECT_EQ(Preferences::Saving(), Preferences::SavingState::Sound);
+        EXPECT_EQ(Logged(LogLevel::Failure, "has been damaged"), 1);
+        EXPECT_EQ(Logged(LogLevel::Failure, "is damaged ("), 1);
+        EXPECT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 0);
     }
 
     // Runs `play` in a process of its own, which is killed `milliseconds` after `play` first calls `ready`.
@@ -174,25 +193,28 @@ TEST_F(StorageTest, DamageDuringPlayStaysOutOfTheGoodCopy) {
 
 // The good copy is renewed at a pause and at quit, when the live file may be found damaged.
 TEST_F(StorageTest, DamageFoundAtAPauseLeavesAGoodCopyAsNewAsTheValues) {
-    const std::string text(4'000'000, 'x');
-    Preferences::SetString("text", text);
-    Preferences::SetInt("stage", 12);
-    Relaunch();
-    Preferences::SetInt("stage", 13);
-    Preferences::Flush();
-    Step();
-    engine->WaitForSaves();
-    std::fstream(File("preferences.db")).seekp(100'000) << std::string(text.size() - 200'000, '\0');
-    Preferences::SetInt("stage", 14);
-    Application::SetPaused(PauseCause::Background, true);
-    Step();
-    EXPECT_TRUE(Preferences::IsSavingFailing());
-    Application::SetPaused(PauseCause::Background, false);
-    Preferences::SetInt("stage", 15);
-    Relaunch();
+    PauseAfterDamage('x');
+}
+
+TEST_F(StorageTest, DamageFoundByACommitLeavesAGoodCopyAsNewAsTheValues) {
+    PauseAfterDamage('y'); // a new text frees the damaged pages of the old one
+}
+
+TEST_F(StorageTest, OnceTheFileIsFoundDamagedWhatAFrameWritesIsInTheGoodCopyWithinASecond) {
+    KillDuring(0, [&](const auto& ready) {
+        SaveAndDamage();
+        Preferences::SetString("text", std::string(LargeText.size(), 'y'));
+        Preferences::SetInt("stage", 14);
+        Preferences::Flush();
+        Step();
+        engine->WaitForSaves();
+        Preferences::SetInt("stage", 15);
+        RunFor(1);
+        engine->WaitForSaves();
+        ready();
+    });
     EXPECT_EQ(Preferences::GetInt("stage"), 15);
-    EXPECT_TRUE(Preferences::GetString("text") == text);
-    EXPECT_EQ(Logged(LogLevel::Failure, "has been damaged"), 1);
+    EXPECT_TRUE(Preferences::GetString("text") == std::string(LargeText.size(), 'y'));
     EXPECT_EQ(Logged(LogLevel::Failure, "is damaged ("), 1);
 }
 
@@ -201,11 +223,12 @@ TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
         const FullDisk full(50'000);
         SaveLarge("first", 'x');
         SaveLarge("second", 'x');
+        EXPECT_EQ(Preferences::Saving(), Preferences::SavingState::Failing);
     }
     EXPECT_EQ(Logged(LogLevel::Failure, "cannot be saved"), 1);
 
     SaveLarge("third", 'x');
-    EXPECT_FALSE(Preferences::IsSavingFailing());
+    EXPECT_EQ(Preferences::Saving(), Preferences::SavingState::Sound);
     Relaunch();
     EXPECT_EQ(Preferences::All().size(), 3u);
 }
@@ -240,7 +263,7 @@ TEST_F(StorageTest, ANewerValueHandedOverDuringAFailingCommitIsTheOneSaved) {
         Preferences::SetString("large", std::string(100'000, 'x'));
         Preferences::Flush();
         Step();
-        turns->failed.acquire();
+        ASSERT_TRUE(turns->failed.try_acquire_for(std::chrono::seconds(30))) << "the failure is not logged as expected";
         Preferences::SetInt("stage", 3);
         Preferences::Flush();
         Step();

@@ -43,6 +43,25 @@ TEST_F(UiLayoutTest, AnchorsHoldWhenTheCanvasChangesAlsoForHiddenObjects) {
     EXPECT_EQ(ComponentAt<UiRect>("Title").Size(), Vec2(1380, 110));
 }
 
+// Shapes are told apart at two decimals: a screen that rounds to the reference shape keeps the width as the reference
+// screen does, and the canvas follows the screen when it changes shape.
+TEST_F(UiLayoutTest, ByTheAspectACanvasKeepsTheWidthDownToTheReferenceShapeAndTheHeightBelow) {
+    ComponentAt<CanvasScaler>("Screen").MatchByAspect();
+    struct Shape {
+        int width;
+        int height;
+        bool keepsWidth;
+    };
+    for (const auto [width, height, keepsWidth] :
+         {Shape{1080, 1920, true}, Shape{1000, 1776, true}, Shape{1080, 2340, true}, Shape{1080, 1914, false},
+          Shape{1536, 2048, false}, Shape{1280, 720, false}}) {
+        Screen::SetSize(width, height);
+        Step();
+        const Vec2 size = ComponentAt<UiRect>("Screen").Size();
+        EXPECT_FLOAT_EQ(keepsWidth ? size.x : size.y, keepsWidth ? 1080 : 1920) << width << 'x' << height;
+    }
+}
+
 TEST_F(UiLayoutTest, ReparentingAndCloningKeepThePlaceAndTemplatesTakeTheirAnchor) {
     const Vec2 before = CentreOf("Go");
     ObjectAt("Go").SetParent(&ObjectAt("Faded"));

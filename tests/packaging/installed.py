@@ -2,8 +2,9 @@
 
 usage: installed.py BUILD_FOLDER
 
-The desktop entry must name the installed program by its full path, with and without DESTDIR, and an installed game
-whose content is gone must say which folder it needs rather than read the checkout it was built from.
+The desktop entry must name the installed program by its full path, with and without DESTDIR, from a relative prefix
+and from one with characters that an entry escapes, and an installed game whose content is gone must say which folder
+it needs rather than read the checkout it was built from.
 """
 
 import os
@@ -14,13 +15,44 @@ import tempfile
 from pathlib import Path
 
 
-def install(build, prefix, staging):
+# What a character stands for after a backslash in a string value.
+STRING_ESCAPES = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
+
+
+def install(build, prefix, staging, folder):
     """Where the files landed: under `staging` (DESTDIR) when one is given."""
     environment = {key: value for key, value in os.environ.items() if key != "DESTDIR"}
     if staging:
         environment["DESTDIR"] = str(staging)
-    subprocess.run(["cmake", "--install", build, "--prefix", prefix], env=environment, check=True, capture_output=True)
-    return Path(f"{staging}{prefix}") if staging else prefix
+    subprocess.run(["cmake", "--install", build.resolve(), "--prefix", prefix], cwd=folder, env=environment, check=True,
+                   capture_output=True)
+    return Path(f"{staging}{prefix}") if staging else folder / prefix
+
+
+def unescape_string(value):
+    text, rest = "", iter(value)
+    for character in rest:
+        text += STRING_ESCAPES[next(rest, "")] if character == "\\" else character
+    return text
+
+
+def exec_arguments(value):
+    """The arguments of an `Exec` value as a launcher reads them. Raises a KeyError at what it would refuse."""
+    arguments, argument, quoted = [], None, False
+    rest = iter(unescape_string(value))
+    for character in rest:
+        if character == '"':
+            quoted, argument = not quoted, argument or ""
+        elif character == " " and not quoted:
+            arguments += [] if argument is None else [argument]
+            argument = None
+        else:
+            if character == "%":
+                character = {"%": "%"}[next(rest, "")]
+            elif character == "\\" and quoted:
+                character = {each: each for each in '"`$\\'}[next(rest, "")]
+            argument = (argument or "") + character
+    return arguments + ([] if argument is None else [argument])
 
 
 def entry_program(root):
@@ -37,10 +69,18 @@ def main(build):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
         scratch = Path(scratch)
-        for prefix, staging in [(scratch / "prefix", None), (Path("/opt/mergehold"), scratch / "staged")]:
-            root = install(build, prefix, staging)
-            if entry_program(root) != f'"{prefix}/bin/mergehold"':
-                failures.append(f"installed under {prefix} (DESTDIR {staging}), the entry runs {entry_program(root)}")
+        # cmake installs nothing under a folder with a backslash in its name.
+        odd = 'odd $HOME "quoted" `date` 100% a;b'
+        for prefix, staging in [(scratch / "prefix", None), (Path("/opt/mergehold"), scratch / "staged"),
+                                (Path("relative"), None), (scratch / odd, None)]:
+            root = install(build, prefix, staging, scratch)
+            program = (prefix if staging else scratch / prefix) / "bin/mergehold"
+            try:
+                runs = exec_arguments(entry_program(root))
+            except KeyError as error:
+                runs = f"nothing, for it cannot read {error}"
+            if runs != [str(program)] or not (root / "bin/mergehold").is_file():
+                failures.append(f"installed under {prefix} (DESTDIR {staging}), the entry runs {runs}")
 
         root = scratch / "prefix"
         shutil.rmtree(root / "share/mergehold/content")

@@ -5,6 +5,7 @@
 #include "foundation/GameUtils.hpp"
 #include "level_flow/BattlePrices.hpp"
 #include "shell/ShellTest.hpp"
+#include "support/Overlap.hpp"
 #include "units/UnitTower.hpp"
 
 namespace {
@@ -27,26 +28,6 @@ void PrintTo(const Display& display, std::ostream* out) {
 }
 
 using Triangle = std::array<Vec2, 3>;
-
-// Separating axes: the rectangle's two and the triangle's three.
-bool Overlap(const Triangle& triangle, const Rect& rect) {
-    Rect box{glm::min(glm::min(triangle[0], triangle[1]), triangle[2]),
-             glm::max(glm::max(triangle[0], triangle[1]), triangle[2])};
-    if (box.min.x > rect.max.x || box.max.x < rect.min.x || box.min.y > rect.max.y || box.max.y < rect.min.y) {
-        return false;
-    }
-    const std::array<Vec2, 4> corners{rect.min, Vec2{rect.min.x, rect.max.y}, rect.max, Vec2{rect.max.x, rect.min.y}};
-    for (int edge = 0; edge < 3; ++edge) {
-        const Vec2 from = triangle[edge];
-        const Vec2 along = triangle[(edge + 1) % 3] - from;
-        const Vec2 normal{-along.y, along.x};
-        const float inside = glm::dot(triangle[(edge + 2) % 3] - from, normal);
-        const bool separated =
-            std::ranges::all_of(corners, [&](Vec2 corner) { return glm::dot(corner - from, normal) * inside < 0; });
-        if (separated) return false;
-    }
-    return true;
-}
 
 // Where the unit's star row is on the screen, widened by the outlines drawn round the looks.
 Rect StarRowOf(const UnitTower& unit, const Camera& camera) {

@@ -1,30 +1,82 @@
 #include "board/TowerManager.hpp"
+#include "board/TutorialManager.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "foundation/GameUtils.hpp"
 #include "shell/ShellTest.hpp"
 #include "shell/hud/GameUI.hpp"
+#include "support/Displays.hpp"
 
 namespace {
 
-struct Shape {
-    int width;
-    int height;
-};
-
 // The reference phone first: the field is laid out for it.
-constexpr Shape Shapes[] = {{1080, 1920}, {540, 960},  {1080, 2340}, {1080, 2400}, {1536, 2048},
-                            {768, 1024},  {1280, 720}, {1920, 1080}, {700, 700},   {420, 1300}};
+std::vector<Display> Shapes() {
+    std::vector<Display> shapes{{1080, 1920}, {768, 1024}};
+    shapes.insert(shapes.end(), std::begin(Displays), std::end(Displays));
+    return shapes;
+}
 
 // Of the cave's mouth with the rocks over it, above the road that leaves it.
 constexpr float CaveHeight = 1;
 
 using FramingTest = ShellTest;
 
+// The canvases on the screen that stand inside no other.
+std::vector<const SceneObject*> OutermostCanvases() {
+    std::vector<const SceneObject*> found;
+    Canvas::Overlays().ForEach([&](Canvas& canvas) {
+        const SceneObject* parent = canvas.Owner().Parent();
+        if (!parent || !parent->GetInParents<Canvas>()) found.push_back(&canvas.Owner());
+    });
+    return found;
+}
+
+const SceneObject& OutermostCanvasOf(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    const Canvas* above = parent ? parent->GetInParents<Canvas>() : nullptr;
+    return above ? OutermostCanvasOf(above->Owner()) : object;
+}
+
+// A screen a few pixels short of 16:9 has the reference shape at two decimals: the overlays of the outside services
+// are scaled as the game's own screens are, by the reference width.
+TEST_F(FramingTest, JustShortOf16By9TheOverlaysAndTheScreensAllKeepTheReferenceWidth) {
+    Screen::SetSize(1000, 1776);
+    const auto expectWidthKept = [](std::string_view overlay) {
+        SCOPED_TRACE(overlay);
+        const std::vector<const SceneObject*> canvases = OutermostCanvases();
+        for (const SceneObject* canvas : canvases) {
+            EXPECT_FLOAT_EQ(canvas->LocalScale().x, 1000.f / 1080) << canvas->PathName();
+        }
+        if (overlay.empty()) return;
+        const SceneObject* button = LocalServices::FindButton(overlay);
+        ASSERT_NE(button, nullptr);
+        EXPECT_THAT(canvases, testing::Contains(&OutermostCanvasOf(*button)));
+    };
+    LoadScene("Loading");
+    ASSERT_TRUE(RunUntil([] { return LocalServices::Overlay() == "consent"; }, 2));
+    expectWidthKept("Consent.accept");
+    TapOverlay("Consent.accept");
+    ASSERT_TRUE(RunUntil([] { return LocalServices::Overlay() == "appOpen"; }, 10));
+    expectWidthKept("Ad.close");
+    TapOverlay("Ad.close");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "GamePlay"; }, 10));
+    ASSERT_TRUE(RunUntil([] { return LocalServices::Banner() != "none"; }, 10));
+    expectWidthKept({});
+    // A new player: the start button brings the tutorial, with the rectangle advert.
+    Screens().GameUI().startButton->Click();
+    ASSERT_TRUE(RunUntil([] { return LocalServices::Rectangle() != "none"; }, 10));
+    ASSERT_TRUE(TutorialManager::Instance()->IsShow());
+    expectWidthKept({});
+    for (const char* part : {"Canvas", "Tutorial"}) {
+        EXPECT_THAT(OutermostCanvases(), testing::Contains(&ObjectAt(part))) << part;
+    }
+}
+
 // Whatever the shape, the HUD leaves the cave and the board in sight, and a slot keeps the depth on screen that the
 // unit on it is made for: a flatter view would raise each unit into the slot behind.
 TEST_F(FramingTest, EveryShapeSeesTheCaveAndTheBoardAsTheReferencePhoneDoes) {
     float referenceDepth = 0;
-    for (const auto [width, height] : Shapes) {
+    for (const auto [width, height] : Shapes()) {
         SCOPED_TRACE(testing::Message() << width << 'x' << height);
         Screen::SetSize(width, height);
         EnterBattle();

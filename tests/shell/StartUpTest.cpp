@@ -9,6 +9,7 @@
 #include "player_state/GameManager.hpp"
 #include "shell/ShellTypes.hpp"
 #include "support/AnalyticsSpy.hpp"
+#include "support/Displays.hpp"
 #include "support/ServicesTest.hpp"
 #include "support/UiQueries.hpp"
 
@@ -134,14 +135,7 @@ TEST_F(StartUpTest, TheLoadingScreenShowsItsTitleKeepAndBarWholeOnEveryShape) {
         const auto corners = ComponentAt<UiRect>(path).WorldCorners();
         return Rect{Vec2(corners[0]), Vec2(corners[2])};
     };
-    for (const auto& [width, height] : {std::pair{540, 960},
-                                        {1080, 2340},
-                                        {1080, 2400},
-                                        {1536, 2048},
-                                        {1280, 720},
-                                        {1920, 1080},
-                                        {700, 700},
-                                        {420, 1300}}) {
+    for (const auto [width, height] : Displays) {
         SCOPED_TRACE(testing::Message() << width << 'x' << height);
         Relaunch();
         Screen::SetSize(width, height);

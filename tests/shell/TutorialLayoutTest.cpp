@@ -1,21 +1,16 @@
 #include "board/TutorialManager.hpp"
+#include "board/tutorial/PointingHand.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "shell/ShellTest.hpp"
 #include "shell/hud/GameUI.hpp"
+#include "support/Displays.hpp"
+#include "support/Overlap.hpp"
 #include "support/Photographer.hpp"
 
 namespace {
 
 using namespace PlayerDataPrefabs;
-
-struct Display {
-    int width;
-    int height;
-};
-
-void PrintTo(const Display& display, std::ostream* out) {
-    *out << display.width << 'x' << display.height;
-}
 
 using Quad = std::array<Vec2, 4>;
 
@@ -24,45 +19,26 @@ Quad QuadOf(SceneObject& object) {
     return {Vec2(corners[0]), Vec2(corners[1]), Vec2(corners[2]), Vec2(corners[3])};
 }
 
-Rect BoundsOf(const Quad& quad) {
-    return {glm::min(glm::min(quad[0], quad[1]), glm::min(quad[2], quad[3])),
-            glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]))};
-}
-
 Rect RectOf(SceneObject& object) {
     return BoundsOf(QuadOf(object));
 }
 
-// A label's text where it is drawn, else the whole rectangle.
+// What the player sees of an object, as its canvas draws it: a label's letters with their outline, else its rectangle.
 Rect SeenPartOf(SceneObject& object) {
-    const Rect rect = RectOf(object);
     const Label* label = object.Get<Label>();
-    if (!label) return rect;
-    const Vec2 half = glm::min(label->PreferredSize() * Vec2(object.WorldScale()), rect.Size()) / 2.f;
-    return {rect.Centre() - half, rect.Centre() + half};
+    if (!label) return RectOf(object);
+    DrawList list;
+    list.SetTransform(object.WorldMatrix());
+    label->Paint(list, {.toWorld = object.WorldMatrix(), .bounds = UiRect::Of(object).Bounds(), .drawing = true});
+    std::vector<Vec2> drawn;
+    for (const DrawList::Piece& piece : list.Pieces()) {
+        for (const DrawVertex& vertex : list.VerticesOf(piece)) drawn.emplace_back(vertex.position);
+    }
+    return BoundsOf(drawn);
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
-}
-
-// Separating axes of a convex quad, which may be turned, and a rectangle.
-bool Overlap(const Quad& quad, const Rect& rect) {
-    const Rect box = BoundsOf(quad);
-    if (box.min.x >= rect.max.x || box.max.x <= rect.min.x || box.min.y >= rect.max.y || box.max.y <= rect.min.y) {
-        return false;
-    }
-    const Quad corners{rect.min, Vec2{rect.min.x, rect.max.y}, rect.max, Vec2{rect.max.x, rect.min.y}};
-    for (int edge = 0; edge < 4; ++edge) {
-        const Vec2 from = quad[edge];
-        const Vec2 along = quad[(edge + 1) % 4] - from;
-        const Vec2 normal{-along.y, along.x};
-        const float inside = glm::dot(quad[(edge + 2) % 4] - from, normal);
-        const bool separated =
-            std::ranges::all_of(corners, [&](Vec2 corner) { return glm::dot(corner - from, normal) * inside <= 0; });
-        if (separated) return false;
-    }
-    return true;
 }
 
 // How far a colour is from the dark edge and the gold of Sprites/UI/Focus, or any blend of the two.
@@ -157,9 +133,29 @@ TEST_P(TutorialLayoutTest, TheCaptionAndTheHandLeaveInSightWhatTheStepsPointAt) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, TutorialLayoutTest,
-                         testing::Values(Display{540, 960}, Display{1080, 2340}, Display{1080, 2400},
-                                         Display{1536, 2048}, Display{1280, 720}, Display{1920, 1080},
-                                         Display{700, 700}, Display{420, 1300}));
+INSTANTIATE_TEST_SUITE_P(Displays, TutorialLayoutTest, testing::ValuesIn(Displays));
+
+using PointingHandTest = ShellTest;
+
+// Asking where the hand would reach from a side turns nothing; turned to come from that side, the hand lies there, with
+// its fingertip on the button.
+TEST_F(PointingHandTest, WhereTheHandWouldReachIsWhereItGoesAndAskingMovesNothing) {
+    using enum CaptionLayout::Side;
+    EnterBattle();
+    UiRect& arm = ComponentAt<UiRect>("PointingHand/Arm");
+    const UiRect& palm = ComponentAt<UiRect>("PointingHand/Arm/Hand");
+    const PointingHand hand(arm, palm, EulerAngles(arm.Owner().LocalRotation()).z, ObjectAt("Panel").WorldScale().x);
+    const Rect button = CaptionLayout::OnScreen(UiRect::Of(Screens().GameUI().startButton->Owner()));
+    ObjectAt("PointingHand").SetPosition({button.Centre(), 0});
+    for (const CaptionLayout::Side side : {Above, Below, Left, Right}) {
+        SCOPED_TRACE(static_cast<int>(side));
+        const Mat4 before = palm.Owner().WorldMatrix();
+        const Rect reach = hand.ReachFrom(side, button);
+        EXPECT_EQ(palm.Owner().WorldMatrix(), before);
+        hand.PointFrom(side, button);
+        EXPECT_TRUE(Inside(CaptionLayout::OnScreen(palm), {reach.min - 0.01f, reach.max + 0.01f}));
+        EXPECT_TRUE(button.Contains(Vec2(arm.Owner().Position())));
+    }
+}
 
 } // namespace

@@ -43,7 +43,9 @@ where slot:1
 def locate_controls(playtest, segment):
     """Window points by target name."""
     lines = REHEARSAL.format(segment=segment, banner="top" if segment == 1331 else "bottom").strip().splitlines()
-    run = subprocess.run([playtest, *SIZE, "/dev/stdin"], input="\n".join(lines), stdout=subprocess.PIPE, text=True, check=True)
+    run = subprocess.run([playtest, *SIZE, "/dev/stdin"], input="\n".join(lines), capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"the playtest tool answered {run.returncode}: {run.stderr.strip()}")
     answers = map(json.loads, run.stdout.splitlines())
     return {line.split()[1]: (at["x"], HEIGHT - at["y"]) for line, at in zip(lines, answers) if "x" in at}
 
@@ -55,7 +57,12 @@ def xdotool(*words):
 class Game:
     def __init__(self, process, folder):
         self.process, self.folder, self.controls = process, folder, {}
-        self.window = xdotool("search", "--sync", "--onlyvisible", "--pid", process.pid).split()[0]
+        self.window = self.wait_for("the window", self.find_window)
+
+    def find_window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                               stdout=subprocess.PIPE, text=True, timeout=PATIENCE)
+        return next(iter(found.stdout.split()), None)
 
     def point_at(self, target):
         xdotool("mousemove", "--window", self.window, *self.controls[target])
@@ -65,16 +72,20 @@ class Game:
         xdotool("click", 1)
 
     def wait_for(self, what, condition, clicking=None):
-        """With `clicking`, that control is clicked now and then, as it may not be there yet."""
+        """What `condition` answers once it holds. With `clicking`, that control is clicked now and then, as it may
+        not be there yet."""
         next_click = time.monotonic()
         deadline = next_click + PATIENCE
-        while not condition():
-            if self.process.poll() is not None or time.monotonic() > deadline:
+        while not (answer := condition()):
+            if self.process.poll() is not None:
+                sys.exit(f"waited in vain for {what}: the game has exited with {self.process.returncode}")
+            if time.monotonic() > deadline:
                 sys.exit(f"waited in vain for {what}")
             if clicking and time.monotonic() >= next_click:
                 self.click(clicking)
                 next_click += 2
             time.sleep(0.05)
+        return answer
 
     def stored(self, key):
         address = f"file:{self.folder / 'preferences.db'}?mode=ro"
@@ -117,13 +128,18 @@ def play(game, playtest):
 
 
 def main(program, playtest):
-    with tempfile.TemporaryDirectory() as folder:
-        environment = {**os.environ, "SDL_VIDEODRIVER": "x11", "XDG_CONFIG_HOME": folder, "ALSOFT_DRIVERS": "null"}
-        with subprocess.Popen([program, *SIZE, "--data-dir", folder], env=environment) as process:
+    with tempfile.TemporaryDirectory() as scratch:
+        folder, errors = Path(scratch) / "data", Path(scratch) / "errors.txt"
+        environment = {**os.environ, "SDL_VIDEODRIVER": "x11", "XDG_CONFIG_HOME": scratch, "ALSOFT_DRIVERS": "null"}
+        # What the game says comes before what went wrong here, which may well follow from it.
+        with errors.open("w") as log, subprocess.Popen([program, *SIZE, "--data-dir", folder], env=environment,
+                                                       stderr=log) as process:
             try:
-                play(Game(process, Path(folder)), playtest)
+                play(Game(process, folder), playtest)
             finally:
                 process.terminate()
+                process.wait()
+                sys.stderr.write(errors.read_text())
     return process.returncode
 
 

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/audio/Sounds.hpp"
@@ -52,6 +53,18 @@ std::string Header(std::uint32_t dataBytes) {
     return bytes;
 }
 
+double SecondsOf(std::uint32_t dataBytes) {
+    return static_cast<double>(dataBytes / FrameBytes) / Sounds::SampleRate;
+}
+
+// Only a regular file can be told apart: a device such as /dev/null may be open any number of times.
+bool IsOpenAs(const std::filesystem::path& file, int descriptor) {
+    struct stat named {};
+    struct stat open {};
+    return stat(file.c_str(), &named) == 0 && fstat(descriptor, &open) == 0 && S_ISREG(open.st_mode) &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
     while (size > 0) {
         const ssize_t written = write(descriptor, bytes, size);
@@ -75,6 +88,9 @@ Recording::Recording(std::filesystem::path path) : file(std::move(path)) {
     if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket) {
         refuse(Unrewindable);
     }
+    // Opening empties the file, before anything else could be written.
+    if (IsOpenAs(file, STDOUT_FILENO)) refuse("the answers go to it");
+    if (IsOpenAs(file, STDERR_FILENO)) refuse("the log goes to it");
     descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) refuse(std::strerror(errno));
     if (lseek(descriptor, 0, SEEK_SET) != 0) refuse(Unrewindable);
@@ -99,25 +115,22 @@ void Recording::Flush() {
     if (!WriteHeader() && !isStopped) Stop(std::strerror(errno));
 }
 
-double Recording::Seconds() const {
-    const auto wholeFrames = dataBytes / FrameBytes;
-    return static_cast<double>(wholeFrames) / Sounds::SampleRate;
-}
-
 std::string Recording::TakeFailure() {
     return std::exchange(failure, {});
 }
 
 bool Recording::WriteHeader() {
     const std::string header = Header(dataBytes);
-    return pwrite(descriptor, header.data(), header.size(), 0) == std::ssize(header);
+    if (pwrite(descriptor, header.data(), header.size(), 0) != std::ssize(header)) return false;
+    headedBytes = dataBytes;
+    return true;
 }
 
 void Recording::Stop(const std::string& reason) {
     isStopped = true;
-    failure = fmt::format("the recording {} stops at {:.2f} s: {}", file.string(), Seconds(), reason);
     // A write that failed may have left part of its samples, which go, so that the file is as long as its header
-    // says. Should that fail too, the header still says how much counts.
+    // says. Should that fail too, the header still says how much counts, and so does the reason.
     std::ignore = ftruncate(descriptor, HeaderBytes + dataBytes);
     std::ignore = WriteHeader();
+    failure = fmt::format("the recording {} stops at {:.2f} s: {}", file.string(), SecondsOf(headedBytes), reason);
 }

@@ -7,10 +7,11 @@
 
 // The mix of a run as a WAV file of 32-bit floats, left and right, at `Sounds::SampleRate`. What it is given goes to
 // disk at once, and `Flush` brings the header up to date, so the file is whole after every flush, even if the process
-// is killed next. A recording that fails stops, and the run goes on exactly as it would unrecorded.
+// is killed next. A recording that fails stops, and the game goes on exactly as it would unrecorded.
 class Recording {
 public:
-    // Throws a `FatalError` when the file cannot be written, or cannot be rewound to bring its header up to date.
+    // Throws a `FatalError` when the file cannot be written, cannot be rewound to bring its header up to date, or is
+    // where the answers or the log go.
     explicit Recording(std::filesystem::path file);
     ~Recording();
     Recording(const Recording&) = delete;
@@ -19,7 +20,6 @@ public:
     // Interleaved. Once the file takes no more, it records nothing.
     void Append(std::span<const float> samples);
     void Flush();
-    double Seconds() const;
     // Why the recording stopped, once: empty before it stops and after it has been taken.
     std::string TakeFailure();
 
@@ -30,6 +30,8 @@ private:
     std::filesystem::path file;
     int descriptor = -1;
     std::uint32_t dataBytes = 0;
+    // What the header on disk says.
+    std::uint32_t headedBytes = 0;
     bool isStopped = false;
     std::string failure;
 };

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/SceneObject.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/widgets/Label.hpp"
+
 namespace {
 
 bool Overlap(const Rect& one, const Rect& other) {
@@ -19,7 +23,7 @@ Rect Shrunk(const Rect& rect, float by) {
 } // namespace
 
 std::optional<CaptionLayout::Place> CaptionLayout::Find(const Room& room, const std::function<Rect(Side)>& handAt) {
-    // Above or below, the box lies beyond the hand; beside the button, where the room is narrow, on the far side.
+    // Above or below, the box lies beyond the hand.
     for (const Side side : {Side::Above, Side::Below, Side::Left, Side::Right}) {
         const Rect hand = handAt(side);
         const bool clear = Inside(hand, room.screen) &&
@@ -27,7 +31,7 @@ std::optional<CaptionLayout::Place> CaptionLayout::Find(const Room& room, const 
         if (!clear) continue;
         const std::optional<Rect> box = side == Side::Above   ? BoxOver(room, hand, true)
                                         : side == Side::Below ? BoxOver(room, hand, false)
-                                                              : BoxBeside(room, side == Side::Left);
+                                                              : BoxBeside(room, side);
         if (box) return Place{side, *box};
     }
     return std::nullopt;
@@ -51,7 +55,36 @@ std::optional<Rect> CaptionLayout::BoxOver(const Room& room, const Rect& hand, b
     return std::nullopt;
 }
 
-std::optional<Rect> CaptionLayout::BoxBeside(const Room& room, bool right) {
+Rect CaptionLayout::AtTop(const Room& room) {
+    const float middle = room.screen.Centre().x;
+    const float top = room.screen.max.y - room.gap;
+    return {{middle - room.boxSize.x / 2, top - room.boxSize.y}, {middle + room.boxSize.x / 2, top}};
+}
+
+Rect CaptionLayout::OnScreen(const UiRect& rect) {
+    const auto corners = rect.WorldCorners();
+    Rect bounds{Vec2(corners[0]), Vec2(corners[0])};
+    for (const Vec3& corner : corners) {
+        bounds.min = glm::min(bounds.min, Vec2(corner));
+        bounds.max = glm::max(bounds.max, Vec2(corner));
+    }
+    return bounds;
+}
+
+Rect CaptionLayout::SeenPartOf(SceneObject& object) {
+    const Rect rect = OnScreen(UiRect::Of(object));
+    const Label* label = object.Get<Label>();
+    if (!label) return rect;
+    const Vec2 half = glm::min(label->PreferredSize() * Vec2(object.WorldScale()), rect.Size()) / 2.f;
+    return {rect.Centre() - half, rect.Centre() + half};
+}
+
+Rect CaptionLayout::Swept(const Rect& rect, Vec2 by) {
+    return {glm::min(rect.min + by, rect.min - by), glm::max(rect.max + by, rect.max - by)};
+}
+
+std::optional<Rect> CaptionLayout::BoxBeside(const Room& room, Side hand) {
+    const bool right = hand == Side::Left;
     const Rect screen = Shrunk(room.screen, room.gap);
     const float from = right ? room.button.max.x + room.gap : screen.min.x;
     const float to = right ? screen.max.x : room.button.min.x - room.gap;

@@ -1,5 +1,7 @@
 #include "engine/device/Screen.hpp"
 
+#include <cmath>
+
 #include "engine/core/ProcessWide.hpp"
 
 namespace {
@@ -19,6 +21,14 @@ int Screen::Height() {
 
 Vec2 Screen::Size() {
     return {screenWidth, screenHeight};
+}
+
+float Screen::RoundedAspect() {
+    return RoundedAspect(Size());
+}
+
+float Screen::RoundedAspect(Vec2 size) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(size.y / size.x) * 100) / 100);
 }
 
 float Screen::Dpi() {

@@ -101,7 +101,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
     } catch (const std::exception& error) {
         throw FatalError(fmt::format("cannot use {}: {}", file.string(), error.what()));
     }
-    BackUp(values);
+    BackUp();
 }
 
 PreferenceFile::~PreferenceFile() = default;
@@ -161,44 +161,65 @@ void PreferenceFile::SetAside() {
     }
 }
 
-void PreferenceFile::Commit(const PreferenceChanges& changes) {
-    SQLite::Transaction transaction(*database);
-    CreateTable(*database);
-    SQLite::Statement remove(*database, "DELETE FROM preferences WHERE key = ?");
-    SQLite::Statement insert(*database, "INSERT INTO preferences (key, value) VALUES (?, ?)");
-    for (const auto& [key, value] : changes) {
-        remove.bind(1, key);
-        remove.exec();
-        remove.reset();
-        if (value) Insert(insert, key, *value);
+bool PreferenceFile::Commit(const PreferenceChanges& changes) {
+    try {
+        SQLite::Transaction transaction(*database);
+        CreateTable(*database);
+        SQLite::Statement remove(*database, "DELETE FROM preferences WHERE key = ?");
+        SQLite::Statement insert(*database, "INSERT INTO preferences (key, value) VALUES (?, ?)");
+        for (const auto& [key, value] : changes) {
+            remove.bind(1, key);
+            remove.exec();
+            remove.reset();
+            if (value) Insert(insert, key, *value);
+        }
+        transaction.commit();
+        return true;
+    } catch (const SQLite::Exception& error) {
+        // The file is called damaged only where the next launch will find it so.
+        if (!IsDamage(error) || IsSound()) throw;
+        return false;
     }
-    transaction.commit();
 }
 
-bool PreferenceFile::BackUp(const PreferenceMap& values) {
-    const fs::path fresh = Beside(backup, ".new");
-    std::error_code ignored;
-    fs::remove(fresh, ignored);
-    bool damaged = false;
+bool PreferenceFile::BackUp() {
     try {
-        try {
-            if (!database->tableExists("preferences")) return true;
-            CheckIntegrity(*database);
-        } catch (const SQLite::Exception& error) {
-            if (!IsDamage(error)) throw;
-            damaged = true;
-        }
-        if (damaged) {
-            // The next launch sets the file aside, and this copy, as new as the values, takes over.
-            WriteCopy(fresh, values);
-        } else {
+        if (!database->tableExists("preferences")) return true;
+        if (!IsSound()) return false;
+        RenewCopy([this](const fs::path& fresh) {
             // A damaged log is dropped without a word, so the file alone must never be behind the good copy.
             database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
             database->backup(fresh.c_str(), SQLite::Database::Save);
-        }
-        fs::rename(fresh, backup);
+        });
     } catch (const std::exception&) {
-        fs::remove(fresh, ignored);
+        // The file holds what was saved; the old copy stays.
     }
-    return !damaged;
+    return true;
+}
+
+void PreferenceFile::CopyValues(const PreferenceMap& values) {
+    RenewCopy([&values](const fs::path& fresh) { WriteCopy(fresh, values); });
+}
+
+bool PreferenceFile::IsSound() {
+    try {
+        CheckIntegrity(*database);
+        return true;
+    } catch (const SQLite::Exception& error) {
+        if (!IsDamage(error)) throw;
+        return false;
+    }
+}
+
+void PreferenceFile::RenewCopy(const std::function<void(const fs::path&)>& write) {
+    const fs::path fresh = Beside(backup, ".new");
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    try {
+        write(fresh);
+        fs::rename(fresh, backup);
+    } catch (...) {
+        fs::remove(fresh, ignored);
+        throw;
+    }
 }

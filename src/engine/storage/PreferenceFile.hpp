@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,16 +22,24 @@ public:
     PreferenceFile(const std::filesystem::path& folder, PreferenceMap& values);
     ~PreferenceFile();
 
-    // All or nothing; throws on failure.
-    void Commit(const PreferenceChanges& changes);
-    // Renews the good copy, and answers whether the file is sound. A damaged file is not copied: the copy is written
-    // from `values`, which are what the file ought to hold. On failure the old copy stays.
-    bool BackUp(const PreferenceMap& values);
+    // All or nothing. Answers false, having written nothing, when the file turns out damaged; throws on any other
+    // failure.
+    bool Commit(const PreferenceChanges& changes);
+    // Renews the good copy from the file, and answers whether the file is sound; a damaged file is not copied. On any
+    // other failure the old copy stays.
+    bool BackUp();
+    // Writes the good copy from `values`, which are what a damaged file ought to hold. Throws on failure, and the old
+    // copy stays.
+    void CopyValues(const PreferenceMap& values);
 
 private:
     void Open(PreferenceMap& values);
     bool OpenOrSetAside(PreferenceMap& values);
     void SetAside();
+    // Throws when the check itself cannot be made.
+    bool IsSound();
+    // Writes a file beside the good copy with `write`, then puts it in the copy's place.
+    void RenewCopy(const std::function<void(const std::filesystem::path&)>& write);
 
     std::filesystem::path file;
     std::filesystem::path backup;

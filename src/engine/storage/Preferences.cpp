@@ -19,7 +19,10 @@ struct Memory {
     PreferenceChanges unsaved;
     double unsavedSince = 0;
     bool flushAsked = false;
-    std::atomic<bool> savingFails = false;
+    std::atomic<Preferences::SavingState> saving = Preferences::SavingState::Sound;
+    // Set by the writer. Once the file is damaged every hand-over brings all the values.
+    std::atomic<bool> fileDamaged = false;
+    std::atomic<bool> valuesWanted = false;
 };
 
 Memory& memory = ProcessWide<Memory>();
@@ -87,8 +90,8 @@ void Preferences::Flush() {
     memory.flushAsked = true;
 }
 
-bool Preferences::IsSavingFailing() {
-    return memory.savingFails;
+Preferences::SavingState Preferences::Saving() {
+    return memory.saving;
 }
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
@@ -99,10 +102,8 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::EndFrame() {
-    const bool flush = std::exchange(memory.flushAsked, false);
-    if (!memory.unsaved.empty() && (flush || Time::RealNow() - memory.unsavedSince >= LongestWait)) {
-        HandOver(Backup::Keep);
-    }
+    const bool due = std::exchange(memory.flushAsked, false) || Time::RealNow() - memory.unsavedSince >= LongestWait;
+    if (memory.valuesWanted.exchange(false) || (!memory.unsaved.empty() && due)) HandOver(Backup::Keep);
 }
 
 void PreferenceStore::SaveNow() {
@@ -117,9 +118,14 @@ void PreferenceStore::WaitUntilIdle() {
 
 void PreferenceStore::HandOver(Backup backup) {
     const std::scoped_lock guard(mutex);
-    memory.unsaved.merge(queued); // of two changes to one key, the newer stays
-    queued = std::exchange(memory.unsaved, {});
-    if (backup == Backup::Renew) backupWanted = memory.values;
+    memory.unsaved.merge(queued.changes); // of two changes to one key, the newer stays
+    queued.changes = std::exchange(memory.unsaved, {});
+    queued.renew |= backup == Backup::Renew;
+    if (backup == Backup::Renew || memory.fileDamaged) {
+        queued.values = memory.values;
+    } else {
+        queued.values.reset(); // older than the changes
+    }
     ++requested;
     changed.notify_all();
 }
@@ -128,7 +134,7 @@ void PreferenceStore::Write(const std::stop_token& stop) {
     std::unique_lock guard(mutex);
     const auto isRequested = [this] { return attempted != requested; };
     while (true) {
-        if (queued.empty()) {
+        if (queued.IsEmpty()) {
             changed.wait(guard, stop, isRequested);
         } else {
             changed.wait_for(guard, stop, RetryInterval, isRequested);
@@ -136,26 +142,36 @@ void PreferenceStore::Write(const std::stop_token& stop) {
         if (stop.stop_requested()) return;
 
         const std::uint64_t request = requested;
-        PreferenceChanges changes = std::exchange(queued, {});
-        const std::optional<PreferenceMap> backUp = std::exchange(backupWanted, std::nullopt);
+        Work work = std::exchange(queued, {});
         guard.unlock();
-        try {
-            if (!changes.empty()) file.Commit(changes);
-            changes.clear();
-            memory.savingFails = damageTold;
-            if (backUp && !file.BackUp(*backUp)) {
-                memory.savingFails = true;
-                // The file stays in use until the next launch sets it aside, so saving fails for the rest of the run.
-                if (!std::exchange(damageTold, true)) {
-                    LogFailure("The saved progress has been damaged; the next launch sets it aside");
-                }
-            }
-        } catch (const std::exception& error) {
-            if (!memory.savingFails.exchange(true)) LogFailure("Progress cannot be saved: {}", error.what());
-        }
+        Save(work);
         guard.lock();
-        queued.merge(changes);
+        // What is left is tried again, with whatever has been handed over meanwhile.
+        queued.changes.merge(work.changes);
+        queued.renew |= work.renew;
+        if (request == requested && work.values) queued.values = std::move(work.values);
+        if (damaged && !queued.values && !queued.changes.empty()) memory.valuesWanted = true;
         attempted = request;
         changed.notify_all();
     }
+}
+
+void PreferenceStore::Save(Work& work) {
+    try {
+        if (!damaged && !work.changes.empty() && !file.Commit(work.changes)) FoundDamage();
+        if (!damaged && work.renew && !file.BackUp()) FoundDamage();
+        if (damaged && work.values) file.CopyValues(*work.values);
+        if (!damaged || work.values) work = {};
+        memory.saving = damaged ? Preferences::SavingState::FileDamaged : Preferences::SavingState::Sound;
+    } catch (const std::exception& error) {
+        if (memory.saving.exchange(Preferences::SavingState::Failing) != Preferences::SavingState::Failing) {
+            LogFailure("Progress cannot be saved: {}", error.what());
+        }
+    }
+}
+
+void PreferenceStore::FoundDamage() {
+    damaged = true;
+    memory.fileDamaged = true;
+    LogFailure("The saved progress has been damaged; the next launch sets it aside");
 }

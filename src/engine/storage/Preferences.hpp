@@ -22,9 +22,17 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 void Delete(std::string_view key);
 
+enum class SavingState {
+    Sound,
+    // The file has been found damaged. For the rest of the run everything goes to the good copy instead, which the
+    // next launch puts in the file's place, so the progress is kept all the same.
+    FileDamaged,
+    // The last attempt saved nothing. The store keeps trying, and once an attempt succeeds the state is one of the
+    // others again.
+    Failing,
+};
+
 // Asks for the commit to begin at the end of this frame.
 void Flush();
-// True from a failed commit until one succeeds, for the store keeps trying, and for the rest of the run once the file
-// is found damaged.
-bool IsSavingFailing();
+SavingState Saving();
 } // namespace Preferences

@@ -136,14 +136,30 @@ void Canvas::Draw(DrawList& list, const Viewpoint&) {
     DrawTree(Owner(), ScopeAbove(Owner(), true), list);
 }
 
+float CanvasScaler::Match() const {
+    if (matchBy == MatchBy::Number) return match;
+    return Screen::RoundedAspect() < Screen::RoundedAspect(referenceSize) ? 1 : 0;
+}
+
 void CanvasScaler::SetMatch(float value) {
+    matchBy = MatchBy::Number;
     match = value;
-    if (auto* canvas = Owner().Get<Canvas>()) canvas->FitToScreen();
+    Refit();
+}
+
+void CanvasScaler::MatchByAspect() {
+    matchBy = MatchBy::Aspect;
+    Refit();
 }
 
 float CanvasScaler::ScaleFactor() const {
     const Vec2 ratio = Screen::Size() / referenceSize;
-    return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+    const float weight = Match();
+    return std::pow(ratio.x, 1 - weight) * std::pow(ratio.y, weight);
+}
+
+void CanvasScaler::Refit() {
+    if (auto* canvas = Owner().Get<Canvas>()) canvas->FitToScreen();
 }
 
 void CanvasScaler::Validate() const {

@@ -40,21 +40,37 @@ private:
     FIELDS(Canvas, Drawable, space, system)
 };
 
+// How a scaler weighs the reference width against the reference height.
+enum class MatchBy {
+    // The `match` number.
+    Number,
+    // The width on a screen at least as tall for its width as the reference size, the height on a shorter one, where
+    // the width would push the canvas out at the top and bottom. Both shapes are rounded as `Screen::RoundedAspect`
+    // rounds them, so a screen a pixel or two short of the reference shape keeps the width.
+    Aspect,
+};
+ENUM_NAMES(MatchBy, Number, Aspect)
+
 // Scales the overlay canvas on its object so that it keeps a reference size. Without one, a unit is a pixel.
 class CanvasScaler final : public Component {
 public:
-    // 0 keeps the reference width, 1 the reference height.
-    float Match() const { return match; }
+    // 0 keeps the reference width, 1 the reference height; by the aspect, it follows the screen.
+    float Match() const;
+    // From now on by that number.
     void SetMatch(float value);
+    void MatchByAspect();
     float ScaleFactor() const;
 
     void Validate() const override;
 
 private:
+    void Refit();
+
     Vec2 referenceSize{1080, 1920};
+    MatchBy matchBy = MatchBy::Number;
     float match = 0;
 
-    FIELDS(CanvasScaler, Component, referenceSize, match)
+    FIELDS(CanvasScaler, Component, referenceSize, matchBy, match)
 };
 
 // Fades or switches off everything on and below its object.

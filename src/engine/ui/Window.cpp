@@ -19,7 +19,7 @@ auto& opened = ProcessWide<std::map<std::string, Ref<Window>, std::less<>>>();
 SceneObject& Layer() {
     if (!layer) {
         layer = SceneObject::Create("Windows");
-        layer->Add<CanvasScaler>();
+        layer->Add<CanvasScaler>().MatchByAspect();
         layer->Add<Canvas>().sortingOrder = Windows::SortingOrder;
     }
     return *layer;

@@ -8,7 +8,6 @@
 #include "engine/device/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "foundation/GameUtils.hpp"
 
 namespace {
 
@@ -64,7 +63,7 @@ void AdjustCamera::Validate() const {
 }
 
 void AdjustCamera::OnCreated() {
-    aspect = GameUtils::RoundedAspect();
+    aspect = Screen::RoundedAspect();
     LogInfo("Height: {}, Width: {}, Aspect : {}", Screen::Height(), Screen::Width(), aspect);
 
     const auto row = std::ranges::find(Fits, aspect, &Fit::ratio);

@@ -6,9 +6,7 @@
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/Device.hpp"
-#include "engine/device/Screen.hpp"
 #include "engine/scene/Resources.hpp"
-#include "engine/ui/Canvas.hpp"
 
 namespace LocalServices {
 
@@ -44,8 +42,6 @@ SceneObject& Present(std::string_view name, SceneObject& stage) {
     const SceneObject* original = Resources::Load<SceneObject>(path);
     if (!original) throw ContentError("There is no template " + path);
     SceneObject& overlay = Instantiate(*original, &stage);
-    // On a screen wider than 9:16 it keeps its share of the height, as the game's own screens do.
-    overlay.GetOrAdd<CanvasScaler>().SetMatch(Screen::Width() * 16 > Screen::Height() * 9 ? 1 : 0);
     return overlay;
 }
 

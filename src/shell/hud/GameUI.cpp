@@ -107,12 +107,13 @@ SceneObject& GameUI::ButtonOnScreen() const {
     return (bottomBar->IsActiveSelf() ? buyGoldTowerButton : startButton)->Owner();
 }
 
-void GameUI::ShowTrash() {
+void GameUI::ShowTrash(ScreenCollider& area) {
     if (hiddenForTrash) return;
     SceneObject& button = ButtonOnScreen();
-    TakePlaceOf(*UIManager::Instance()->trashCollider, UiRect::Of(button));
+    TakePlaceOf(area, UiRect::Of(button));
     button.SetActive(false);
     hiddenForTrash = button;
+    trashArea = area;
 }
 
 void GameUI::HideTrash() {
@@ -122,15 +123,16 @@ void GameUI::HideTrash() {
 
 void GameUI::GiveBackButton() {
     if (SceneObject* button = std::exchange(hiddenForTrash, nullptr).Get()) button->SetActive(true);
+    trashArea = nullptr;
 }
 
 // A unit held over the bin stays in hand, its picture in sight: on its next frame the drag sees for itself whether the
 // finger is still over the bin where it now stands.
 void GameUI::ChangeBars(const std::function<void()>& change) {
-    const bool trashShown = hiddenForTrash.Get() != nullptr;
+    const Ref<ScreenCollider> area = hiddenForTrash ? trashArea : Ref<ScreenCollider>();
     GiveBackButton();
     change();
-    if (trashShown) ShowTrash();
+    if (area) ShowTrash(*area);
 }
 
 void GameUI::HoldOverTrash(int level, std::optional<Vec2> screenPoint) {

@@ -13,6 +13,7 @@
 #include "shell/widgets/SpriteList.hpp"
 
 class Button;
+class ScreenCollider;
 class TrashedUnit;
 class UiRect;
 
@@ -48,7 +49,7 @@ public:
     // During a player's drag the trash area takes the place and size of the buy button, which it hides, or of the
     // start button before the stage has begun, when the bottom bar is hidden. The button that it hid comes back when
     // the drag ends; a stage that begins or is reset meanwhile moves the area to the button then on screen.
-    void ShowTrash();
+    void ShowTrash(ScreenCollider& area);
     void HideTrash();
     // Over the bin the unit's picture stands in for the unit, which the bin would hide; without a point it goes.
     void HoldOverTrash(int level, std::optional<Vec2> screenPoint);
@@ -119,7 +120,7 @@ private:
 
     std::array<Gate, 3> Gates() const;
     SceneObject& ButtonOnScreen() const;
-    // Shows the button that the trash area hides, if any.
+    // Shows the button that the trash area stands in for, if any, and lets the area go.
     void GiveBackButton();
     // Runs a change of the bars, with the trash area, if it is out, moved to the button on screen afterwards.
     void ChangeBars(const std::function<void()>& change);
@@ -130,6 +131,7 @@ private:
 
     int buyTowerCount = 0; // bought for gold in this scene
     Ref<SceneObject> hiddenForTrash;
+    Ref<ScreenCollider> trashArea; // while it stands in for that button
     int totalCreepsInWave = 0;
     int numOfDeadCreep = 0;
     Connection creepDies = Connection::None;

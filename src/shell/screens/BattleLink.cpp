@@ -53,7 +53,7 @@ void BattleLink::UpdateNewCost(std::int64_t cost) {
 
 void BattleLink::MakeRoomForTrash(bool trashShown) {
     if (trashShown) {
-        manager.GameUI().ShowTrash();
+        manager.GameUI().ShowTrash(*manager.trashCollider);
     } else {
         manager.GameUI().HideTrash();
     }

@@ -2,15 +2,11 @@
 
 #include "engine/device/Screen.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiRect.hpp"
-#include "foundation/GameUtils.hpp"
 #include "foundation/startup/AdjustCamera.hpp"
 #include "level_flow/BannerRoom.hpp"
 
 namespace {
-
-constexpr float ReferenceAspect = 1.78f;
 
 constexpr int BottomLeft = 0;
 constexpr int TopLeft = 1;
@@ -52,10 +48,6 @@ void Raise(UiRect& rect, float units) {
 }
 
 } // namespace
-
-void ScreenFit::MatchCanvas(CanvasScaler& scaler) {
-    scaler.SetMatch(GameUtils::RoundedAspect() < ReferenceAspect ? 1 : 0);
-}
 
 std::optional<float> ScreenFit::TopBarY() {
     return Tall().IsCurrent() ? std::optional(1076.696f) : std::nullopt;

@@ -2,16 +2,11 @@
 
 #include <optional>
 
-class CanvasScaler;
 class SceneObject;
 class UiRect;
 
 // Where the screens stand on particular displays and in the variant test segment.
 namespace ScreenFit {
-// Scales the canvas by its reference width on screens of 16:9 and taller, and by its height on shorter ones, where the
-// width would push the screens out at the top and bottom.
-void MatchCanvas(CanvasScaler& scaler);
-
 // The local y of the HUD's bars on this display; empty where the scene's own place is right.
 std::optional<float> TopBarY();
 std::optional<float> BottomBarY();

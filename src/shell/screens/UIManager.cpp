@@ -8,7 +8,6 @@
 #include "engine/content/EnumNames.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Label.hpp"
@@ -21,7 +20,6 @@
 #include "services/ads/AdsManager.hpp"
 #include "shell/hud/GameUI.hpp"
 #include "shell/screens/ListedOnce.hpp"
-#include "shell/screens/ScreenFit.hpp"
 
 namespace {
 
@@ -55,7 +53,6 @@ void UIManager::OnCreated() {
     BattleScreens::Attach(link, *this);
 
     bgUI->SetActive(true);
-    ScreenFit::MatchCanvas(*Owner().Get<CanvasScaler>());
     HideMessage();
     SetTimeToUnlockSlot();
     SetTimeToDoubleDamage();
@@ -75,7 +72,6 @@ void UIManager::OnFirstFrame() {
 }
 
 void UIManager::Validate() const {
-    if (!Owner().Get<CanvasScaler>()) throw ContentError("a UIManager needs a CanvasScaler on its object");
     if (!gameUI || !gameUI->Get<::GameUI>()) throw ContentError("gameUI must name an object with a GameUI");
     for (const auto& [state, object] : ScreenTable()) {
         const SceneObject* screen = (this->*object).Get();

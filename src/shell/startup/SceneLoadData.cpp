@@ -3,7 +3,6 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/Preferences.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/widgets/Image.hpp"
 #include "foundation/GameUtils.hpp"
 #include "foundation/localization/Localization.hpp"
@@ -18,7 +17,6 @@
 #include "services/RemoteConfigHandler.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "services/analytics/BaseTracking.hpp"
-#include "shell/screens/ScreenFit.hpp"
 
 namespace {
 
@@ -34,7 +32,6 @@ constexpr float BarRefreshSeconds = 0.01f;
 
 void SceneLoadData::Validate() const {
     if (!loadingSlider) throw ContentError("loadingSlider is required");
-    if (!Owner().Get<CanvasScaler>()) throw ContentError("the loading screen needs a CanvasScaler on its object");
 }
 
 void SceneLoadData::OnCreated() {
@@ -42,7 +39,6 @@ void SceneLoadData::OnCreated() {
     StartRoutine(LoadResource());
     Application::SetTargetFrameRate(FrameRate);
     GameUtils::UpdateResolution();
-    ScreenFit::MatchCanvas(*Owner().Get<CanvasScaler>());
 }
 
 Routine SceneLoadData::LoadResource() {

@@ -1,4 +1,7 @@
+#include <cstring>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -17,16 +20,26 @@ namespace {
 // no longer be rewound, as on a disk that fails under it.
 class RecordingTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(pipe(ends), 0); }
+    void SetUp() override {
+        ASSERT_EQ(pipe(ends), 0);
+        // So that no write waits for room in the pipe. It reads until every end that writes is closed.
+        drain = std::jthread([reading = ends[0]] {
+            char bytes[4096];
+            while (read(reading, bytes, sizeof bytes) > 0) continue;
+        });
+    }
 
     void TearDown() override {
         game.reset();
-        close(ends[0]);
         close(ends[1]);
+        drain.join();
+        close(ends[0]);
     }
 
+    void Record() { game.emplace(CommandLine{.record = wave}); }
+
+    // From now on the recording goes into the pipe.
     void Unrewind() {
-        game.emplace(CommandLine{.record = wave});
         for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
             std::error_code unreadable;
             if (fs::read_symlink(entry.path(), unreadable) != wave) continue;
@@ -47,6 +60,7 @@ protected:
     TemporaryFolder folder;
     fs::path wave = folder.Location() / "a.wav";
     int ends[2]{};
+    std::jthread drain;
     std::optional<Playtest> game;
 };
 
@@ -55,14 +69,17 @@ TEST_F(RecordingTest, AHeaderThatCannotBeRewrittenFailsTheCommandOnceWithItsReas
         return "{\"ok\":false,\"error\":\"" + line + "the recording " + wave.string() +
                " stops at 0.00 s: Illegal seek\"}\n";
     };
+    Record();
     Unrewind();
     EXPECT_EQ(Run("wait 0\nwait 0\n", CommandSource::Terminal),
               std::pair(EXIT_SUCCESS, failure("") + "{\"ok\":true}\n"));
+    Record();
     Unrewind();
     EXPECT_EQ(Run("wait 0\nwait 0\n", CommandSource::Script), std::pair(EXIT_FAILURE, failure("line 1: ")));
 }
 
 TEST_F(RecordingTest, AHeaderThatCannotBeRewrittenAtTheEndFailsTheRun) {
+    Record();
     Unrewind();
     try {
         Run("quit\n", CommandSource::Terminal);
@@ -70,6 +87,25 @@ TEST_F(RecordingTest, AHeaderThatCannotBeRewrittenAtTheEndFailsTheRun) {
     } catch (const FatalError& error) {
         EXPECT_THAT(error.what(), HasSubstr("stops at 0.00 s: Illegal seek"));
     }
+}
+
+// The samples of a second go on into the pipe, but the header on disk still says where the first ended.
+TEST_F(RecordingTest, TheReasonSaysHowMuchTheHeaderHolds) {
+    Record();
+    ASSERT_EQ(Run("launch\nwait 1\n", CommandSource::Terminal).first, EXIT_SUCCESS);
+    Unrewind();
+    game->Step(60);
+    try {
+        game->Finish();
+        ADD_FAILURE() << "the run succeeds";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("stops at 1.02 s: Illegal seek"));
+    }
+    std::string header(58, '\0');
+    std::ifstream(wave, std::ios::binary).read(header.data(), std::ssize(header));
+    std::uint32_t dataBytes = 0;
+    std::memcpy(&dataBytes, header.data() + 54, sizeof dataBytes);
+    EXPECT_EQ(dataBytes, 61 * 735 * 8) << "the launch's frame and a second, of 735 frames of two floats each";
 }
 
 } // namespace
