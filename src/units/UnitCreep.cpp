@@ -1,5 +1,7 @@
 #include "units/UnitCreep.hpp"
 
+#include <fmt/core.h>
+
 #include "engine/audio/SoundClip.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/core/Random.hpp"
@@ -38,6 +40,13 @@ void UnitCreep::OnCreated() {
 void UnitCreep::Validate() const {
     Unit::Validate();
     if (Rsc_DB::GetCount() == 0) throw ContentError("rscGainOnDestroyed would be empty: DB/RscDB has no resource");
+    // A creep that does not walk may never come in the units' sight, and then holds its stage open for ever.
+    for (std::size_t i = 0; i < statsList.size(); ++i) {
+        if (!(statsList[i].speed > 0)) {
+            throw ContentError(
+                fmt::format("statsList[{}].speed is {}: a creep's must be above 0", i, statsList[i].speed));
+        }
+    }
 }
 
 // A routine rather than a frame hook, so that the many creeps without a turret pay nothing for it.

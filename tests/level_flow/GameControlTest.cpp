@@ -156,8 +156,9 @@ TEST_F(BattlefieldTest, NoStageLeavesTheRoadEmptyForLongWhileCreepsAreStillToCom
             return Distance(creep.GetPos(), road[0]) < Distance(road[1], road[0]);
         };
 
-        double shownUntil = Time::Now();
-        double longestEmpty = 0;
+        const double start = Time::Now();
+        double shownUntil = start;
+        std::pair<double, double> longestEmpty{}; // from and to, in seconds since the wave began
         ASSERT_TRUE(RunUntil(
             [&] {
                 bool waiting = false;
@@ -172,11 +173,17 @@ TEST_F(BattlefieldTest, NoStageLeavesTheRoadEmptyForLongWhileCreepsAreStillToCom
                         creep->Destroyed();
                     }
                 }
-                longestEmpty = std::max(longestEmpty, Time::Now() - shownUntil);
+                if (Time::Now() - shownUntil > longestEmpty.second - longestEmpty.first) {
+                    longestEmpty = {shownUntil - start, Time::Now() - start};
+                }
                 return wave.spawned && !waiting;
             },
             90));
-        EXPECT_LE(longestEmpty, 10);
+        const auto [from, to] = longestEmpty;
+        EXPECT_LE(to - from, 10) << fmt::format(
+            "stage {} leaves the road empty for {:.1f} s, from {:.1f} s to {:.1f} s "
+            "into its wave, while creeps are still to come",
+            stage, to - from, from, to);
     }
 }
 

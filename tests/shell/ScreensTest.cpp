@@ -302,6 +302,44 @@ TEST_F(ScreensTest, TheBinFollowsABarChangedDuringTheDrag) {
     }
 }
 
+// Bars that change under a finger held still over the bin leave the unit in sight: as its picture while the bin is
+// still under the finger, and as itself where the bin has moved from under it.
+TEST_F(ScreensTest, AUnitHeldStillOverTheBinStaysInSightWhenTheBarsChange) {
+    GameManager::Instance()->dataCreatePlayer.slots = {{3, 0}};
+    EnterBattle();
+    GameUI& hud = Screens().GameUI();
+    const Image& held = *hud.trashedUnit->held;
+    for (const bool begin : {true, false}) {
+        SCOPED_TRACE(begin ? "the stage begins" : "the HUD is set back");
+        SceneObject& before = (begin ? hud.startButton : hud.buyGoldTowerButton)->Owner();
+        SceneObject& after = (begin ? hud.buyGoldTowerButton : hud.startButton)->Owner();
+        // The middle of START lies within the buy button too; the top of the buy button, above START.
+        const Rect place = OnScreen(before);
+        const Vec2 finger = begin ? place.Centre() : Vec2{place.Centre().x, place.max.y - 4};
+        Press(SlotOnScreen(0));
+        MoveTo(finger);
+        RunFor(0.2);
+        ASSERT_TRUE(held.Owner().IsActive());
+        if (begin) {
+            hud.startButton->Click();
+        } else {
+            hud.ResetUI();
+        }
+        Step();
+        const bool overBin = OnScreen(after).Contains(finger);
+        ASSERT_EQ(overBin, begin);
+        EXPECT_EQ(held.Owner().IsActive(), overBin);
+        const UnitTower& unit = *Ref(TowerManager::GetDragNDropTower());
+        const float fromFinger = glm::distance(Vec2(Camera::Main()->WorldToScreen(unit.Owner().Position())), finger);
+        EXPECT_EQ(fromFinger < 30, !overBin) << fromFinger;
+
+        Release();
+        EXPECT_FALSE(held.Owner().IsActive());
+        EXPECT_EQ(TowerManager::GetActiveTowerList().size(), begin ? 0u : 1u);
+        if (begin) TowerManager::NewBuildTower(0, 3);
+    }
+}
+
 struct Display {
     int width;
     int height;

@@ -72,7 +72,9 @@ Ref<UnitCreep> ArenaTest::Creep(std::string_view stats, std::string_view fields)
 }
 
 Ref<UnitCreep> ArenaTest::Dummy(Vec3 position, std::string_view stats, std::string_view fields) {
-    const Ref<UnitCreep> creep = Creep(Joined(R"("hp": 1000, "speed": 0)", stats), fields);
+    const Ref<UnitCreep> creep = Creep(Joined(R"("hp": 1000)", stats), fields);
+    // Content may not hold a creep that never arrives, so a dummy is stopped once it is made.
+    for (Stats& level : creep->statsList) level.speed = 0;
     creep->Owner().SetPosition(position);
     return creep;
 }

@@ -145,6 +145,8 @@ TEST_F(DamageTest, DataThatCannotWorkFailsTheLoad) {
         {R"({ "components": { "UnitTower": {} } })", "needs a shot"},
         {R"({ "components": { "UnitCreep": { "statsList": [{ "effectOnHitIDList_AOE": [99] }] } } })", "id 99"},
         {R"({ "components": { "UnitCreep": { "level": 1 } } })", "no level 1"},
+        {R"({ "components": { "UnitCreep": { "statsList": [{}, { "speed": 0 }] } } })", "statsList[1].speed is 0"},
+        {R"({ "components": { "UnitCreep": { "statsList": [{ "speed": -0.65 }] } } })", "statsList[0].speed is -0.65"},
         {R"({ "components": { "UnitTower": { "isTurret": false } }, "children": [{ "name": "StarGroup" }] })",
          "starSprites"},
         {R"({ "type": "Ability_DB", "abilityList": [{ "name": "Hex", "stats": { "effectOnHitIDList": [99] } }] })",

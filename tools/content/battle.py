@@ -2,10 +2,11 @@
 """Writes the numbers of the battle: five levels of units for each of the FAMILIES, the creeps of KINDS, their
 databases and the hundred waves of `line_up`.
 
-Before it writes, it checks what the written files lean on: every look, icon and shot they name, a muzzle on every
-unit, a star per family in each list of stars, a row per level in the name tables, the showcase and the shop. A gap
-is named with its file, and then nothing is written. docs/balance.md explains the model; tools/balance measures the
-result.
+Before it writes, it checks its own tables, a speed for every kind and a known kind in every run of `line_up`, and
+what the written files lean on: every look, icon and shot they name, a muzzle on every unit, each unit's own look in
+its icon, each family's star once and in order in each list of stars, a row per level in the name tables, the showcase
+and the shop. A gap is named with its file, and then nothing is written. docs/balance.md explains the model;
+tools/balance measures the result.
 """
 
 import json
@@ -39,6 +40,7 @@ FAMILIES = [
     Family("Sun", "Beams that may strike twice as hard.", 0.55, 2.4, {"critChance": 0.2, "critMultiplier": 2}, 1.2, 1.2),
 ]
 LEVELS = 5 * len(FAMILIES)
+STAGES = 100
 FIRST_DPS = 16
 MERGE_GAIN = 2.25  # within a family; above 2, so that a merged unit beats the two it cost
 RANGE = 7.5  # the whole road from every slot
@@ -75,10 +77,10 @@ ROAD_LENGTH = 9  # in the units' sight
 # The double damage that the stage-5 lesson gives lasts 30 s from the start of the wave. The boss takes 4.4 s from the
 # cave to the units' sight, so leaving at 14 s it is in sight with 11 s of the boost to spare.
 BOSS_LEAVES = 14
-# A boss stage's rear guard leaves by 51 s, so that boss stages last as long as before the boss came out early. Its
-# swifts leave one at a time, the first this long after the escort's last creep and each this long after the one
-# before at most, so that the road is never empty for 10 s while creeps are still to come, even for a board that fells
-# every creep the moment it comes in sight.
+# A boss stage's rear guard of swifts leaves one at a time: the first LONGEST_LULL after the escort's last creep and
+# each at most that long after the one before, so that the road is never empty for 10 s while creeps are still to
+# come, even for a board that fells every creep the moment it comes in sight. The last leaves at REAR_GUARD_ENDS, or
+# sooner where that would part the swifts by more: stage 5's three are out by 44.55 s.
 REAR_GUARD_ENDS, LONGEST_LULL = 51, 8
 
 
@@ -233,11 +235,12 @@ STAR_LISTS = [
     ("GamePlay/Popups/NewUnitPopup", "starSpriteList", True),
     ("GamePlay/Popups/NewUnitCard", "starSpriteList", True),
 ]
-# Every list that holds a row per level, and what one row looks like.
+# Every list that holds a row per level, what in a row shows the unit, and what row `level` must show.
+ROW_ICON = r'"storeIcon":\s*"([^"]*)"'
 LEVEL_LISTS = [
-    ("Configuration/TowerInfo_v3", "towerList", r'"name"'),
-    ("Configuration/TowerInfo_Default", "towerList", r'"name"'),
-    ("Configuration/ShowcaseModels", "models", r'"Looks/Units/Unit\d+"'),
+    ("Configuration/TowerInfo_v3", "towerList", ROW_ICON, "Icons/Unit{:02}"),
+    ("Configuration/TowerInfo_Default", "towerList", ROW_ICON, "Icons/Unit{:02}"),
+    ("Configuration/ShowcaseModels", "models", r'"(Looks/Units/Unit\d+)"', "Looks/Units/Unit{:02}"),
 ]
 
 
@@ -250,21 +253,27 @@ def missing(files):
                 named.setdefault(path, []).append(name)
     gaps = {f"{path}, named in {', '.join(sorted(names))}" for path, names in named.items()}
     for level in range(LEVELS):
-        look = f"Looks/Units/Unit{level:02}"
+        look, icon = f"Looks/Units/Unit{level:02}", f"Icons/Unit{level:02}"
         if read(look) and not re.search(r'"Muzzle\d"', read(look)):
             gaps.add(f"a Muzzle0 in {look}, where its shots leave")
+        shown = (re.findall(r'"look":\s*"([^"]*)"', read(icon)) or ["none"])[0]
+        if read(icon) and shown != look:
+            gaps.add(f"{look} as the look of {icon}, which shows {shown}")
+    # Family f shows Sprites/UI/Star{f}, as tools/content/ui_sprites.py writes them.
+    tiers = [f"Star{family}" for family in range(len(FAMILIES))]
     for path, field, empty_last in STAR_LISTS:
         stars = re.findall(r'"Sprites/UI/(Star\w*)"', listed(path, field))
-        tiers = [star for star in stars if star != "StarEmpty"]
-        if len(tiers) != len(FAMILIES):
-            gaps.add(f"a star sprite for each of the {len(FAMILIES)} families in the {field} of {path}, "
-                     f"which lists {len(tiers)}")
         if empty_last and stars[-1:] != ["StarEmpty"]:
             gaps.add(f"Sprites/UI/StarEmpty last in the {field} of {path}, after the families' stars")
-    for path, field, row in LEVEL_LISTS:
-        rows = len(re.findall(row, listed(path, field)))
-        if rows != LEVELS:
-            gaps.add(f"a row for each of the {LEVELS} levels in the {field} of {path}, which has {rows}")
+        elif stars[:len(stars) - empty_last] != tiers:
+            gaps.add(f"a star sprite for each of the {len(FAMILIES)} families, {tiers[0]} to {tiers[-1]} once each "
+                     f"and in order, in the {field} of {path}, which lists {', '.join(stars) or 'none'}")
+    for path, field, row, own in LEVEL_LISTS:
+        rows = re.findall(row, listed(path, field))
+        if len(rows) != LEVELS:
+            gaps.add(f"a row for each of the {LEVELS} levels in the {field} of {path}, which has {len(rows)}")
+        gaps.update(f"{own.format(level)} in row {level} of the {field} of {path}, which names {shown}"
+                    for level, shown in enumerate(rows) if shown != own.format(level))
     shop = "GamePlay/Popups/StorePopup"
     for level in range(LEVELS):
         if f'"StoreItem{level}"' not in read(shop):
@@ -272,23 +281,43 @@ def missing(files):
     return sorted(gaps)
 
 
+def mistakes():
+    """What this file's own tables get wrong, one line each. The waves are worked out from them, so they come first."""
+    found = [f"a speed above 0 for the kind {name} in KINDS, which has {kind.speed}: its creeps would never arrive"
+             for name, kind in KINDS.items() if not kind.speed > 0]
+    unknown = {}
+    for stage in range(1, STAGES + 1):
+        for name, *_ in line_up(stage):
+            if name not in KINDS:
+                unknown.setdefault(name, []).append(str(stage))
+    found += [f"a kind {name} in KINDS, which line_up names for stage{'s' * (len(stages) > 1)} {', '.join(stages)}"
+              for name, stages in unknown.items()]
+    return found
+
+
 def write(path, value):
     (CONTENT / f"{path}.json").write_text(f"// Written by tools/content/battle.py.\n{layout(value)}\n")
 
 
-def main():
+def written():
+    """Every file that this writes, by resource path."""
     towers = {f"Units/Tower{level:02}": tower(level) for level in range(LEVELS)}
     creeps = {f"Creeps/{name}{i}": creep(name, i) for name, kind in KINDS.items() for i in range(kind.variants)}
-    spawner = {"creepDB": "DB/CreepDB", "newWaveList": [wave(stage) for stage in range(1, 101)]}
-    files = {
+    spawner = {"creepDB": "DB/CreepDB", "newWaveList": [wave(stage) for stage in range(1, STAGES + 1)]}
+    return {
         **towers, **creeps,
         "DB/TowerDB_v3": {"type": "Tower_DB", "towerList": list(towers)},
         "DB/CreepDB": {"type": "Creep_DB", "creepList": list(creeps)},
         "DB/EffectDB": {"type": "Effect_DB", "effectList": effects()},
         "GamePlay/Waves": {"components": {"SpawnManager": spawner}},
     }
-    # Everything is checked before the first file is touched, so a missing piece leaves content/ as it was.
-    gaps = missing(files)
+
+
+def main():
+    # Everything is checked before the first file is touched, so a mistake or a missing piece leaves content/ as it was.
+    gaps = mistakes()
+    files = {} if gaps else written()
+    gaps += missing(files)
     if gaps:
         sys.exit("battle.py wrote nothing. It needs:\n" + "".join(f"  {gap}\n" for gap in gaps))
     for path, value in files.items():

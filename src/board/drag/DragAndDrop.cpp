@@ -57,11 +57,14 @@ void DragAndDrop::Follow(Vec2 cursor) {
     // Whatever destroyed the unit in hand has ended its drag.
     if (!dndTower) return Cancel();
     const Vec2 point = cursor + Offset();
-    if (IsCoolingDown() || point == lastDnDCursorPos) return;
+    if (IsCoolingDown()) return;
+    // The bin moves when the bars change, so a finger held still may come to be over it, or no longer.
+    const bool overTrash = IsBy(Hand::Player) && BattleScreens::Current().IsOverTrash(cursor);
+    if (point == lastDnDCursorPos && overTrash == heldOverTrash) return;
     lastDnDCursorPos = point;
+    heldOverTrash = overTrash;
     sInfo = TowerManager::GetSelectInfo(point, dndTower->radius, false);
     // The bin lies in front of the world, so over it the screens show the unit's picture instead of the unit.
-    const bool overTrash = IsBy(Hand::Player) && BattleScreens::Current().IsOverTrash(cursor);
     BattleScreens::Current().HoldOverTrash(dndTower->prefabID, overTrash ? std::optional(point) : std::nullopt);
     dndTower->Owner().SetPosition(overTrash ? OutOfSight : sInfo->GetPos());
 }
@@ -104,6 +107,7 @@ void DragAndDrop::Begin(UnitTower& unit, Hand by) {
     HighlightPartners();
     if (by == Hand::Player) ShowTrash(true);
     lastDnDCursorPos.reset();
+    heldOverTrash = false;
     dndCooldown = Time::RealNow();
     CameraControl::DisableScrollCursorDrag();
 }

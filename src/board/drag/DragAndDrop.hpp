@@ -65,6 +65,7 @@ private:
     int startDragPlatformId = -1;
     Vec2 dndOffset;
     std::optional<Vec2> lastDnDCursorPos;
+    bool heldOverTrash = false; // the screens show its picture instead
     std::optional<SelectInfo> sInfo;
     double dndCooldown = -static_cast<double>(Infinity); // real time of the last lift or drop
     std::vector<Ref<SceneObject>> mergeAbleEffs;

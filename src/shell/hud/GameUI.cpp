@@ -118,13 +118,19 @@ void GameUI::ShowTrash(ScreenCollider& area) {
 
 void GameUI::HideTrash() {
     trashedUnit->LetGo();
+    GiveBackButton();
+}
+
+void GameUI::GiveBackButton() {
     if (SceneObject* button = std::exchange(hiddenForTrash, nullptr).Get()) button->SetActive(true);
     trashArea = nullptr;
 }
 
+// A unit held over the bin stays in hand, its picture in sight: on its next frame the drag sees for itself whether the
+// finger is still over the bin where it now stands.
 void GameUI::ChangeBars(const std::function<void()>& change) {
     const Ref<ScreenCollider> area = hiddenForTrash ? trashArea : Ref<ScreenCollider>();
-    HideTrash();
+    GiveBackButton();
     change();
     if (area) ShowTrash(*area);
 }

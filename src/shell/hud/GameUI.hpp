@@ -120,6 +120,8 @@ private:
 
     std::array<Gate, 3> Gates() const;
     SceneObject& ButtonOnScreen() const;
+    // Shows the button that the trash area stands in for, if any, and lets the area go.
+    void GiveBackButton();
     // Runs a change of the bars, with the trash area, if it is out, moved to the button on screen afterwards.
     void ChangeBars(const std::function<void()>& change);
     void PlaceBars();
