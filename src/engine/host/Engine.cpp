@@ -45,7 +45,7 @@ Engine::Engine(const EngineOptions& options) {
     Application::SetDataFolder(options.dataFolder);
     Screen::SetSize(options.width, options.height);
     Random::Seed(options.seed);
-    Time::SetCalendar(options.unixSeconds);
+    Time::StartCalendar(options.unixSeconds);
     Worker::SetLockstep(options.repeatable);
     Sounds::Open(options.sound);
     if (options.dataFolder.empty()) return;
