@@ -85,13 +85,18 @@ void PrintTo(const SpanCase& which, std::ostream* out) {
 
 class AdClocksTest : public AdsFixture, public testing::WithParamInterface<SpanCase> {
 protected:
+    // The first return from the background only arms app-open adverts.
     void Begin(Span span) {
         switch (span) {
             case Span::AfterInterstitial: ASSERT_TRUE(InterstitialShows()); break;
             case Span::AfterVideo:
             case Span::VideoBlock: WatchVideo(); break;
             case Span::BackgroundStay:
-            case Span::AppOpenFreshness: StayInBackground(1); break; // which only arms app-open adverts
+                StayInBackground(1);
+                Application::SetPaused(PauseCause::Background, true);
+                Step();
+                break;
+            case Span::AppOpenFreshness: StayInBackground(1); break;
             case Span::CollapsibleId:
                 client.emplace();
                 Ads().LoadBannerAds();
@@ -111,7 +116,10 @@ protected:
             case Span::AfterInterstitial:
             case Span::AfterVideo: return InterstitialShows();
             case Span::VideoBlock: return Ads().CanWatchInterstitialAds();
-            case Span::BackgroundStay: return Overlay() == "appOpen";
+            case Span::BackgroundStay:
+                Application::SetPaused(PauseCause::Background, false);
+                Step(2);
+                return Overlay() == "appOpen";
             case Span::CollapsibleId:
                 Ads().LoadBannerAds();
                 return client->requests.back().extras.contains("collapsible_request_id");
@@ -129,12 +137,7 @@ TEST_P(AdClocksTest, MeasureTheTimeLivedThrough) {
     ServeRemoteValues(which.remoteValues);
     StartAds();
     Begin(which.span);
-    if (which.span == Span::BackgroundStay) Application::SetPaused(PauseCause::Background, true);
     Pass(which.passages);
-    if (which.span == Span::BackgroundStay) {
-        Application::SetPaused(PauseCause::Background, false);
-        Step(2);
-    }
     EXPECT_EQ(IsOver(which.span), which.over);
 }
 
