@@ -6,6 +6,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Setting.hpp"
 #include "engine/core/Signal.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/device/Input.hpp"
 #include "support/EngineTest.hpp"
 
@@ -76,6 +77,18 @@ TEST_F(CoreTest, SettingsRefuseWhatTheyCannotTake) {
     EXPECT_EQ(Patience.Get(), 0.5f);
     Relaunch();
     EXPECT_EQ(Patience.Get(), 2);
+}
+
+TEST_F(CoreTest, TheLivedClockTakesTheCalendarsLeapsAheadButNeverGoesBack) {
+    const double launch = Time::LivedNow();
+    RunFor(2);
+    Time::SetCalendar(Time::UnixSeconds() + 3600); // a sleep
+    Time::SetCalendar(Time::UnixSeconds() - 7200); // a set-back
+    // The frame loop reads the calendar a moment after its own clock.
+    Time::SetCalendar(Time::UnixSeconds() + 0.002);
+    EXPECT_NEAR(Time::LivedNow() - launch, 3602, 0.01);
+    Time::SetCalendar(Time::UnixSeconds() + 7200);
+    EXPECT_NEAR(Time::LivedNow() - launch, 10802, 0.01) << "putting the calendar right is a leap like any other";
 }
 
 TEST_F(CoreTest, ATapWithinOneFrameHasAPressAndARelease) {

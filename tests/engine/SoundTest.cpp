@@ -155,6 +155,37 @@ TEST_F(SoundTest, ARecordingIsLimitedAsTheDeviceIsAndAPauseFadesToSilenceAndBack
     }
 }
 
+// As an advert shown on the return from the background does, once.
+struct TakesTheScreenOnReturn final : Component {
+    void OnPauseChanged(bool paused) override {
+        if (!paused && !std::exchange(taken, true)) Application::SetPaused(PauseCause::Overlay, true);
+    }
+    bool taken = false;
+};
+
+TEST_F(SoundTest, WhatTakesTheScreenOnAReturnFromTheBackgroundFindsTheSoundStillPaused) {
+    constexpr std::size_t Frame = Sounds::SampleRate / 60 * 2;
+    SoundSource& hum = Launch(SoundOutput::Loopback);
+    hum.settings.loop = true;
+    hum.Play();
+    Step(30);
+    Application::SetPaused(PauseCause::Background, true);
+    Step(30);
+    hum.Owner().Add<TakesTheScreenOnReturn>();
+    const std::int64_t frame = Time::Frame();
+    Application::SetPaused(PauseCause::Background, false);
+    Step(30);
+    EXPECT_EQ(Time::Frame(), frame) << "no frame of the game";
+    Application::SetPaused(PauseCause::Overlay, false);
+    Step(30);
+
+    const std::vector<float> mix = Sounds::TakeMix();
+    ASSERT_EQ(mix.size(), 120 * Frame);
+    const std::span heard(mix);
+    EXPECT_EQ(PeakOf(heard.subspan(31 * Frame, 59 * Frame)), 0);
+    EXPECT_NEAR(PeakOf(heard.last(28 * Frame)), 0.5f, 0.02f);
+}
+
 TEST_F(SoundTest, EdgesAndBendsAreRoundedSoThatAHighNoteDoesNotAlias) {
     // The harmonics 13 and 15 of 2637 Hz lie above half the sample rate, and fold back to these. Without rounding,
     // they would be heard at 1 / n of the fundamental from a saw or a square, and 1 / n^2 from a triangle.

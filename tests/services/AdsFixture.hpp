@@ -63,6 +63,24 @@ protected:
         Step(3);
     }
 
+    void RequestVideo() { Ads().ShowRewardVideo("Shop", "Free", Note("finish"), Note("failed"), Note("skipped")); }
+
+    void WatchVideo() {
+        RequestVideo();
+        RunFor(5.1);
+        CloseAd();
+    }
+
+    // Closes it if it does.
+    bool InterstitialShows(const char* location = "") {
+        answers.clear();
+        Ads().ShowInterstitialAds(location, "", Note("done"));
+        const bool shown = LocalServices::Overlay() == "interstitial";
+        if (shown) CloseAd();
+        EXPECT_THAT(answers, testing::ElementsAre("done"));
+        return shown;
+    }
+
     // Adds `name` to `answers`.
     AdCallback Note(std::string name) {
         return [this, name] { answers.push_back(name); };

@@ -1,5 +1,3 @@
-#include <initializer_list>
-
 #include "AdsFixture.hpp"
 #include "sdk/MediationClient.hpp"
 
@@ -12,32 +10,13 @@ using testing::IsEmpty;
 
 class FullScreenAdsTest : public AdsFixture {
 protected:
-    void RequestVideo() { Ads().ShowRewardVideo("Shop", "Free", Note("finish"), Note("failed"), Note("skipped")); }
-
-    void WatchVideo() {
-        RequestVideo();
-        RunFor(5.1);
-        CloseAd();
-    }
-
-    // Goes to the background while the machine sleeps for each of `sleeps` in turn, a negative one setting the
-    // calendar back, and comes back.
-    void SleepInBackground(std::initializer_list<double> sleeps) {
+    // Goes to the background while the machine sleeps, and comes back.
+    void SleepInBackground(double seconds) {
         Application::SetPaused(PauseCause::Background, true);
         Step();
-        for (const double seconds : sleeps) Sleep(seconds);
+        Sleep(seconds);
         Application::SetPaused(PauseCause::Background, false);
         Step(2);
-    }
-
-    // Closes it if it does.
-    bool InterstitialShows(const char* location = "") {
-        answers.clear();
-        Ads().ShowInterstitialAds(location, "", Note("done"));
-        const bool shown = Overlay() == "interstitial";
-        if (shown) CloseAd();
-        EXPECT_THAT(answers, ElementsAre("done"));
-        return shown;
     }
 };
 
@@ -226,39 +205,13 @@ TEST_F(FullScreenAdsTest, TheAdvertsClocksCountTheTimeTheMachineSlept) {
     Sleep(5);
     EXPECT_TRUE(InterstitialShows()) << "the cooldown after a video";
 
-    SleepInBackground({11});
+    SleepInBackground(11);
     ASSERT_EQ(Overlay(), "appOpen") << "the stay in the background";
     RunFor(20);
     CloseAd();
     ASSERT_TRUE(Provider().IsReadyAppOpenAds());
     Sleep(4 * 3600);
     EXPECT_FALSE(Provider().IsReadyAppOpenAds()) << "an app-open advert's freshness";
-}
-
-// Each clock set back counts from the set-back, and so lasts no longer than its own length.
-TEST_F(FullScreenAdsTest, TheAdvertsClocksSurviveACalendarSetBack) {
-    StartAds();
-    StayInBackground(1); // the first return from the background only arms app-open adverts
-    Sleep(2 * 3600);
-    SleepInBackground({-3600, 11});
-    ASSERT_EQ(Overlay(), "appOpen") << "the stay in the background";
-    RunFor(20);
-    CloseAd();
-    ASSERT_TRUE(Provider().IsReadyAppOpenAds());
-    Sleep(5 * 3600);
-    Sleep(-24 * 3600);
-    EXPECT_FALSE(Provider().IsReadyAppOpenAds()) << "an advert loaded five hours ago, a day ahead of the calendar";
-
-    EXPECT_TRUE(InterstitialShows());
-    Sleep(-3600);
-    Sleep(16);
-    EXPECT_TRUE(InterstitialShows()) << "the cooldown after an interstitial";
-    WatchVideo();
-    Sleep(-3600);
-    Sleep(11);
-    EXPECT_TRUE(Ads().CanWatchInterstitialAds()) << "the block after a video";
-    Sleep(5);
-    EXPECT_TRUE(InterstitialShows()) << "the cooldown after a video";
 }
 
 TEST_F(FullScreenAdsTest, AnAppOpenRequestIsAnsweredWhenTheAdvertFailsOrHasExpired) {

@@ -1,4 +1,5 @@
 #include "AdsFixture.hpp"
+#include "EmptyAdsClient.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "sdk/AttributionClient.hpp"
 #include "services/ads/AdmobManager.hpp"
@@ -9,29 +10,6 @@ using LocalServices::Banner;
 using LocalServices::Rectangle;
 using LocalServices::SetFailing;
 using testing::ElementsAre;
-
-// Records what is asked of it, and never has an app-open advert.
-struct EmptyAdsClient final : MobileAdsClient {
-    struct View final : AdView {
-        explicit View(std::vector<AdRequest>& requests) : requests(requests) {}
-        void Load(const AdRequest& request, Handlers) override { requests.push_back(request); }
-        std::vector<AdRequest>& requests;
-    };
-
-    EmptyAdsClient() { Sdk::Installed().mobileAds = this; }
-
-    void Initialize(std::function<void()>) override {}
-    void LoadAppOpenAd(const std::string& unitId, const AdRequest&, AppOpenLoaded onLoaded) override {
-        appOpenUnits.push_back(unitId);
-        onLoaded(nullptr, {});
-    }
-    std::unique_ptr<AdView> CreateView(const std::string&, AdSize, AdPosition) override {
-        return std::make_unique<View>(requests);
-    }
-
-    std::vector<std::string> appOpenUnits;
-    std::vector<AdRequest> requests;
-};
 
 using MobileAdsTest = AdsFixture;
 

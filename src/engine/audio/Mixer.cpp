@@ -2,8 +2,8 @@
 
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
-#include <thread>
 #include <utility>
 
 #define AL_ALEXT_PROTOTYPES
@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/audio/DeviceFade.hpp"
 #include "engine/audio/SoundClip.hpp"
 #include "engine/audio/Synthesizer.hpp"
 #include "engine/core/Worker.hpp"
@@ -33,11 +34,7 @@ constexpr float FullVolley = 3;
 // Twelve towers fire in one step. Begun on one sample, their onsets would add up to peaks far above how loud they
 // sound together; two at a time, a frame apart, they still sound as one volley.
 constexpr int BeginningsPerStep = 2;
-// A pause fades the mix out before the sound stops, and a resume fades it in, so that neither is heard as a click.
-constexpr float PauseFadeSeconds = 0.015f;
-constexpr int PauseFadeFrames = static_cast<int>(PauseFadeSeconds * Sounds::SampleRate);
-// A device plays what it was given this long after; it is waited for, up to this, before the device is paused.
-constexpr auto MostLatency = std::chrono::milliseconds(50);
+constexpr int PauseFadeFrames = static_cast<int>(Sounds::PauseFadeSeconds * Sounds::SampleRate);
 
 struct Buffer {
     std::future<std::vector<float>> samples;
@@ -86,10 +83,24 @@ ALCdevice* OpenDeviceQuietly() {
     return device;
 }
 
+DeviceFade::Device FadedDevice(ALCdevice* device) {
+    return {
+        .setListenerVolume = [](float volume) { alListenerf(AL_GAIN, volume); },
+        .setPaused = [device](bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); },
+        .latency =
+            [device] {
+                ALCint64SOFT latency = 0;
+                alcGetInteger64vSOFT(device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
+                return std::chrono::nanoseconds(latency);
+            },
+    };
+}
+
 } // namespace
 
 struct Mixer::State {
     ~State() {
+        deviceFade.reset();
         for (const auto& [channel, sound] : channels) alDeleteSources(1, &sound.source);
         for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
         alcMakeContextCurrent(nullptr);
@@ -145,30 +156,17 @@ struct Mixer::State {
         }
     }
 
-    // A device mixes on its own thread, so its fade is made by the listener's volume, in small steps.
-    void FadeDevice(bool in) const {
-        constexpr int Steps = 15;
-        for (int step = 1; step <= Steps; ++step) {
-            const float level = static_cast<float>(in ? step : Steps - step) / Steps;
-            alListenerf(AL_GAIN, volume * level);
-            std::this_thread::sleep_for(std::chrono::duration<float>(PauseFadeSeconds / Steps));
-        }
-        if (in) return;
-        ALCint64SOFT latency = 0;
-        alcGetInteger64vSOFT(device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
-        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(std::chrono::nanoseconds(latency), MostLatency));
-    }
-
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     bool isLoopback = false;
+    // A device's; a loopback output fades as it renders.
+    std::optional<DeviceFade> deviceFade;
     std::map<const SoundClip*, Buffer> buffers;
     // Oldest first.
     std::map<Channel, Sounding> channels;
     std::uint64_t started = 0;
     std::vector<float> mix;
     double framesOwed = 0;
-    float volume = 1;
     bool isPaused = false;
     // How far a loopback output is faded in, from 0 to `PauseFadeFrames`.
     int fadeFrames = PauseFadeFrames;
@@ -189,6 +187,7 @@ std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
     if (!state->device) return nullptr;
     state->context = alcCreateContext(state->device, state->isLoopback ? forLoopback : ForDevice);
     if (!state->context || !alcMakeContextCurrent(state->context)) return nullptr;
+    if (!state->isLoopback) state->deviceFade.emplace(FadedDevice(state->device));
     return std::unique_ptr<Mixer>(new Mixer(std::move(state)));
 }
 
@@ -243,8 +242,11 @@ void Mixer::Stop(Channel channel) {
 }
 
 void Mixer::Step(float seconds, float volume) {
-    state->volume = volume;
-    alListenerf(AL_GAIN, volume);
+    if (state->deviceFade) {
+        state->deviceFade->SetVolume(volume);
+    } else {
+        alListenerf(AL_GAIN, volume);
+    }
     int beginnings = BeginningsPerStep;
     for (auto next = state->channels.begin(); next != state->channels.end();) {
         auto& [channel, sound] = *next++;
@@ -261,15 +263,7 @@ void Mixer::Rest(float seconds) {
 void Mixer::SetPaused(bool paused) {
     if (state->isPaused == paused) return;
     state->isPaused = paused;
-    if (state->isLoopback) return;
-    if (paused) {
-        state->FadeDevice(false);
-        alcDevicePauseSOFT(state->device);
-    } else {
-        alListenerf(AL_GAIN, 0);
-        alcDeviceResumeSOFT(state->device);
-        state->FadeDevice(true);
-    }
+    if (state->deviceFade) state->deviceFade->SetPaused(paused);
 }
 
 std::vector<float> Mixer::TakeMix() {

@@ -28,8 +28,8 @@ public:
     void Step(float seconds, float volume);
     // In a pause, in place of `Step`.
     void Rest(float seconds);
-    // The mix fades out over 15 ms before the sound stops, and in over 15 ms as it goes on: a device's within this
-    // call, a loopback output's over the first frames that `Rest` or `Step` render.
+    // The mix fades out over 15 ms before the sound stops, and in over 15 ms as it goes on: a device's in real time
+    // from this call, which returns at once, a loopback output's over the first frames that `Rest` or `Step` render.
     void SetPaused(bool paused);
     std::vector<float> TakeMix();
 

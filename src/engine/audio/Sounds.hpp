@@ -14,6 +14,8 @@ enum class Channel : std::uint64_t { None };
 
 namespace Sounds {
 inline constexpr int SampleRate = 44100;
+// A pause fades the mix out before the sound stops, and a resume fades it in, so that neither is heard as a click.
+inline constexpr float PauseFadeSeconds = 0.015f;
 
 // With a loopback output: all that was mixed since the last call, left and right interleaved. A pause fades out and is
 // then heard as silence, so the mix keeps real time.

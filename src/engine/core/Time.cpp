@@ -6,6 +6,9 @@ namespace {
 
 // After a stall the game falls behind the wall clock rather than run many fixed steps to catch up.
 constexpr double LongestFrame = 0.25;
+// The calendar and the frame loop's clock are read a moment apart, and drift apart slowly. Less than this between them
+// is that, and no time lived away.
+constexpr double LeastLeap = 1;
 
 } // namespace
 
@@ -13,13 +16,18 @@ void Time::SetScale(float scale) {
     clock.scale = std::max(scale, 0.f);
 }
 
+void Time::StartCalendar(double unixSeconds) {
+    clock.unixAtLaunch = unixSeconds - clock.realNow;
+}
+
 void Time::SetCalendar(double unixSeconds) {
-    if (unixSeconds < UnixSeconds()) clock.calendarWentBackTo = unixSeconds;
+    if (const double leap = unixSeconds - UnixSeconds(); leap >= LeastLeap) clock.livedNow += leap;
     clock.unixAtLaunch = unixSeconds - clock.realNow;
 }
 
 void Time::PassRealTime(double seconds) {
     clock.realNow += seconds;
+    clock.livedNow += seconds;
     clock.realDelta = static_cast<float>(std::min(seconds, LongestFrame));
 }
 

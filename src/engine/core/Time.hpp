@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "engine/core/ProcessWide.hpp"
 
@@ -21,8 +20,10 @@ public:
     static float RealDelta() { return clock.realDelta; }
     static std::int64_t UnixNow() { return static_cast<std::int64_t>(UnixSeconds()); }
     static double UnixSeconds() { return clock.unixAtLaunch + clock.realNow; }
-    // Where the calendar landed when it last went back, as a player can set it; -infinity until it does.
-    static double CalendarWentBackTo() { return clock.calendarWentBackTo; }
+    // Seconds that the player has lived through since launch, on a clock that never goes back: real time, and the
+    // calendar's leaps ahead, such as a sleep of the machine. A calendar set back, as a player can do, takes nothing
+    // from it, so a span measured on it depends on nobody looking while it lasts.
+    static double LivedNow() { return clock.livedNow; }
     static std::int64_t Frame() { return clock.frame; }
 
     static float Scale() { return clock.frozen ? 0 : clock.scale; }
@@ -31,7 +32,8 @@ public:
     // While frozen the scale reads 0. The one last set is kept, and counts again afterwards.
     static void SetFrozen(bool frozen) { clock.frozen = frozen; }
 
-    // For the frame loop.
+    // For the frame loop. The calendar at launch, before anything is lived; then the calendar as it now reads.
+    static void StartCalendar(double unixSeconds);
     static void SetCalendar(double unixSeconds);
     static void PassRealTime(double seconds);
     static void BeginFrame(double realSeconds);
@@ -45,7 +47,7 @@ private:
         double fixedNow = 0;
         double realNow = 0;
         double unixAtLaunch = 0;
-        double calendarWentBackTo = -std::numeric_limits<double>::infinity();
+        double livedNow = 0;
         float delta = 0;
         float realDelta = 0;
         float scale = 1;

@@ -45,7 +45,7 @@ Engine::Engine(const EngineOptions& options) {
     Application::SetDataFolder(options.dataFolder);
     Screen::SetSize(options.width, options.height);
     Random::Seed(options.seed);
-    Time::SetCalendar(options.unixSeconds);
+    Time::StartCalendar(options.unixSeconds);
     Worker::SetLockstep(options.repeatable);
     Sounds::Open(options.sound);
     if (options.dataFolder.empty()) return;
@@ -125,11 +125,15 @@ void Engine::OverlayFrame(const std::function<void()>& draw) {
 }
 
 void Engine::ReportPause() {
-    if (paused == Application::IsPaused()) return;
-    paused = !paused;
-    // Once for the overlay, which must not inherit the press, and once for the game when it runs again.
-    InputFeed::CancelPress();
-    Sounds::SetPaused(paused);
-    Lifecycle::ReportPause(paused);
-    if (paused && store) store->SaveNow();
+    const bool wasPaused = paused;
+    // Whoever hears of a resume may pause again at once, as an advert on the return from the background does. The game
+    // and its sound then stand still throughout.
+    while (paused != Application::IsPaused()) {
+        paused = !paused;
+        // Once for the overlay, which must not inherit the press, and once for the game when it runs again.
+        InputFeed::CancelPress();
+        Lifecycle::ReportPause(paused);
+        if (paused && store) store->SaveNow();
+    }
+    if (paused != wasPaused) Sounds::SetPaused(paused);
 }

@@ -66,9 +66,7 @@ void AdmobManager::HandlePaidEvent(AttributionClient& attribution, const AdValue
 }
 
 bool AdmobManager::IsOAAAvailable() const {
-    // An advert loaded "later" than now has an age that cannot be trusted, and is stale.
-    const double age = Time::UnixSeconds() - loadTime;
-    return appOpenAd && age >= 0 && age < AppOpenLifeSeconds;
+    return appOpenAd && sinceLoaded.Seconds() < AppOpenLifeSeconds;
 }
 
 void AdmobManager::LoadOpenAppAd() {
@@ -83,7 +81,7 @@ void AdmobManager::OnOpenAppAdLoaded(std::shared_ptr<AppOpenAd> loaded, const Sd
     if (loaded) {
         appOpenAd = std::move(loaded);
         failCount = 0;
-        loadTime = Time::UnixSeconds();
+        sinceLoaded = {};
         return;
     }
     if (++failCount < AppOpenTiers.size()) {

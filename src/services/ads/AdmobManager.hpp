@@ -5,7 +5,7 @@
 
 #include "sdk/MobileAdsClient.hpp"
 #include "services/ads/AdCallback.hpp"
-#include "services/ads/CalendarSpan.hpp"
+#include "services/ads/LivedSpan.hpp"
 
 class AttributionClient;
 
@@ -42,7 +42,7 @@ private:
     void OnOpenAppAdOver();
 
     std::shared_ptr<AppOpenAd> appOpenAd;
-    double loadTime = 0; // on the calendar, which goes on while the machine sleeps and can be set back
+    LivedSpan sinceLoaded;
     std::size_t failCount = 0;
     bool isShowingOAA = false;
     AdCallback onAdCloseOrFail;
@@ -51,7 +51,7 @@ private:
     int bannerGeneration = 0;
     AdCallback loadBannerFail;
     std::int64_t collapsibleNewIdInterval = -1;
-    std::optional<CalendarSpan> lastRequestedNewUuid; // the last fresh collapsible request id
+    std::optional<LivedSpan> lastRequestedNewUuid; // the last fresh collapsible request id
 
     std::unique_ptr<AdView> mrecView;
     bool isMRECTop = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/ads/AdvertisementManager.hpp"
-#include "services/ads/CalendarSpan.hpp"
+#include "services/ads/LivedSpan.hpp"
 
 enum class AdsType { Rewarded, Intersititial };
 ENUM_NAMES(AdsType, Rewarded, Intersititial)
@@ -57,7 +57,7 @@ private:
     AdCallback HandOver(std::shared_ptr<Responses> responses, AdCallback Responses::*outcome);
 
     bool testMode = false;
-    std::optional<CalendarSpan> sinceRewarded; // the last rewarded video, which blocks interstitials for a while
+    std::optional<LivedSpan> sinceRewarded; // the last rewarded video, which blocks interstitials for a while
     std::vector<std::weak_ptr<Responses>> pending;
 
     FIELDS(AdsManager, Component, testMode)

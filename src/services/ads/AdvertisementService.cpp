@@ -19,7 +19,6 @@ using namespace TovarinEventName;
 namespace {
 
 constexpr float RetrySeconds = 6; // game time
-constexpr double DaySeconds = 24 * 60 * 60;
 
 const Setting<std::string> MediationAppKey{"ads.mediationAppKey", "0a1b2c3d4"};
 
@@ -38,16 +37,16 @@ void StartSocial() {
 } // namespace
 
 AdvertisementService::Cooldown::Cooldown(std::string_view remoteKey, float fallbackSeconds)
-    : remoteKey(remoteKey), fallbackSeconds(fallbackSeconds), since(DaySeconds) {}
+    : remoteKey(remoteKey), fallbackSeconds(fallbackSeconds) {}
 
 void AdvertisementService::Cooldown::Start() {
-    since.Restart();
+    since.emplace();
 }
 
 bool AdvertisementService::Cooldown::HasElapsed() {
     if (seconds < 0) seconds = ParseNumber<float>(RemoteConfigHandler::GetData(remoteKey)).value_or(fallbackSeconds);
     if (std::isnan(seconds)) seconds = fallbackSeconds;
-    return since.Seconds() > seconds;
+    return !since || since->Seconds() > seconds;
 }
 
 void AdvertisementService::OnCreated() {

@@ -4,7 +4,7 @@
 
 #include "services/RemoteConfigHandler.hpp"
 #include "services/ads/AdvertisementManager.hpp"
-#include "services/ads/CalendarSpan.hpp"
+#include "services/ads/LivedSpan.hpp"
 
 // The game's advert provider. It keeps a rewarded video and an interstitial loaded through the mediation client, paces
 // them, and leaves app-open adverts, the collapsible banner and the medium rectangle to `AdmobManager`.
@@ -34,7 +34,8 @@ public:
     void HideMREC() override;
 
 private:
-    // A span on the calendar whose length is a remote value read at its first use. It starts out elapsed a day ago.
+    // A span after a close or a move to the background, whose length is a remote value read at its first use. Until
+    // the first of them it holds nothing back.
     class Cooldown {
     public:
         Cooldown(std::string_view remoteKey, float fallbackSeconds);
@@ -46,7 +47,7 @@ private:
         std::string_view remoteKey;
         float fallbackSeconds;
         float seconds = -1;
-        CalendarSpan since;
+        std::optional<LivedSpan> since;
     };
 
     struct Video {

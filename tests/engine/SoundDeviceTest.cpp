@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/SoundClip.hpp"
+#include "engine/audio/SoundSource.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/scene/Resources.hpp"
+#include "support/EngineTest.hpp"
+#include "support/Hearing.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t Millisecond = Sounds::SampleRate / 1000 * 2;
+
+// The sound device of these tests is OpenAL Soft's wave-file output, which plays in real time into a file. OpenAL
+// reads its configuration once, at its first use, so it is chosen before the tests begin.
+const TemporaryFolder deviceFolder;
+const std::filesystem::path DeviceFile = [] {
+    const std::filesystem::path configuration = deviceFolder.Location() / "alsoft.conf";
+    const std::filesystem::path file = deviceFolder.Location() / "device.wav";
+    std::ofstream(configuration) << "[general]\ndrivers = wave\nfrequency = 44100\nchannels = stereo\n"
+                                 << "sample-type = float32\n[wave]\nfile = " << file.string() << '\n';
+    setenv("ALSOFT_CONF", configuration.c_str(), 1);
+    return file;
+}();
+
+// The samples of the device's file, left and right interleaved.
+std::vector<float> ReadDeviceFile() {
+    std::ifstream in(DeviceFile, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t data = bytes.find("data");
+    if (data == std::string::npos) return {};
+    std::vector<float> samples((bytes.size() - data - 8) / sizeof(float));
+    std::memcpy(samples.data(), bytes.data() + data + 8, samples.size() * sizeof(float));
+    return samples;
+}
+
+class SoundDeviceTest : public EngineTest {
+protected:
+    // A new device, playing a loop of 440 Hz at half of full scale for half a second.
+    void Hum() {
+        options.sound = SoundOutput::Device;
+        Relaunch();
+        ASSERT_NE(Sounds::ActiveMixer(), nullptr);
+        WriteContent("Hum.json", R"({ "type": "SoundClip", "recipe": { "seconds": 1, "step": 1, "peak": 0.5,
+            "voices": { "hum": { "tones": [{ "sustain": 1 }] } } } })");
+        SoundSource& hum = SceneObject::Create("Speaker").Add<SoundSource>();
+        hum.clip = Resources::Load<SoundClip>("Hum");
+        hum.settings.loop = true;
+        hum.Play();
+        Play(30);
+    }
+
+    // Frames as the device plays them, a sixtieth of a second apart.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+        }
+    }
+
+    // The real seconds of the next frame, in which the application pauses or resumes.
+    float PauseTakes(bool paused) {
+        Application::SetPaused(PauseCause::Overlay, paused);
+        const Clock::time_point start = Clock::now();
+        Step();
+        return std::chrono::duration<float>(Clock::now() - start).count();
+    }
+};
+
+TEST_F(SoundDeviceTest, APauseFadesTheDeviceWithoutHoldingUpTheFrames) {
+    Hum();
+    std::vector<float> pauses, resumes;
+    for (int round = 0; round < 5; ++round) {
+        pauses.push_back(PauseTakes(true));
+        Play(8);
+        resumes.push_back(PauseTakes(false));
+        Play(8);
+    }
+    // The quickest of five, so that a busy machine cannot fail it.
+    EXPECT_LT(std::ranges::min(pauses), Sounds::PauseFadeSeconds);
+    EXPECT_LT(std::ranges::min(resumes), Sounds::PauseFadeSeconds);
+
+    // A device whose file ends in a pause, as OpenAL Soft's wave output writes a resumed device over the file's head.
+    Hum();
+    PauseTakes(true);
+    PauseTakes(false); // before the fade is over, which turns back, and the device plays on
+    Play(10);
+    PauseTakes(true);
+    Play(20);
+    options.sound = SoundOutput::None;
+    Relaunch();
+    const std::vector<float> heard = ReadDeviceFile();
+    ASSERT_GT(heard.size(), 650 * Millisecond);
+    const std::span<const float> all(heard);
+    const float playing = LargestStep(all.first(300 * Millisecond));
+    EXPECT_NEAR(PeakOf(all.first(300 * Millisecond)), 0.5f, 0.01f);
+    EXPECT_LT(LargestStep(all), playing * 1.1f) << "no cut";
+    EXPECT_EQ(PeakOf(all.last(5 * Millisecond)), 0) << "faded out before the device paused";
+    const auto loud = std::ranges::find_if(all.rbegin(), all.rend(), [](float sample) { return sample > 0.45f; });
+    const auto silent = std::ranges::find_if(all.rbegin(), all.rend(), [](float sample) { return sample != 0; });
+    EXPECT_GE(loud - silent, static_cast<std::ptrdiff_t>(10 * Millisecond)) << "the fade lasts";
+}
+
+} // namespace
