@@ -54,7 +54,8 @@ std::string Header(std::uint32_t dataBytes) {
 }
 
 double SecondsOf(std::uint32_t dataBytes) {
-    return static_cast<double>(dataBytes / FrameBytes) / Sounds::SampleRate;
+    const std::uint32_t wholeFrames = dataBytes / FrameBytes;
+    return static_cast<double>(wholeFrames) / Sounds::SampleRate;
 }
 
 // Only a regular file can be told apart: a device such as /dev/null may be open any number of times.

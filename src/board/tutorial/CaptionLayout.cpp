@@ -72,7 +72,7 @@ Rect CaptionLayout::OnScreen(const UiRect& rect) {
 }
 
 Rect CaptionLayout::SeenPartOf(SceneObject& object) {
-    const Rect rect = OnScreen(UiRect::Of(object));
+    Rect rect = OnScreen(UiRect::Of(object));
     const Label* label = object.Get<Label>();
     if (!label) return rect;
     const Vec2 half = glm::min(label->PreferredSize() * Vec2(object.WorldScale()), rect.Size()) / 2.f;
