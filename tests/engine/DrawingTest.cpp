@@ -2,6 +2,7 @@
 
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/OffscreenView.hpp"
+#include "engine/device/Screen.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
@@ -37,9 +38,12 @@ protected:
         overlay.paint = std::move(paint);
     }
 
-    void Draw() {
-        engine->Step(Engine::FrameSeconds, [this] { view.Draw(); });
+    // Whether a new picture was drawn.
+    bool Draw() {
+        bool drawn = false;
+        engine->Step(Engine::FrameSeconds, [&] { drawn = view.Draw(); });
         picture = view.Pixels();
+        return drawn;
     }
 
     Color Pixel(Vec2 point) const {
@@ -121,6 +125,93 @@ TEST_F(DrawingTest, TheOverlayIsSortedClippedAndShowsTextAndPictures) {
     EXPECT_TRUE(Near(Pixel({200, 180}), Gold));
     EXPECT_GT(Pixel({440, 100}).g, 0.3f) << "the block in the booth";
     EXPECT_TRUE(Near(Pixel({345, 195}), Blue)) << "the picture is clear around it";
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsHasChanged) {
+    // Sparks fly in every frame.
+    Scenes::FindObject("Sparks")->SetActive(false);
+    SceneObject& block = *Scenes::FindObject("Plain");
+    const Camera& lens = *Scenes::FindObject("Lens")->Get<Camera>();
+    Color shade = Blue;
+    bool showsLens = false;
+    AddOverlay(1, [&](DrawList& list) {
+        list.AddQuad({{0, 0}, {100, 100}}, nullptr, shade);
+        if (showsLens) list.AddPicture({{340, 0}, {540, 200}}, lens, {});
+    });
+    ASSERT_TRUE(Draw());
+    const Bitmap first = picture;
+    EXPECT_FALSE(Draw());
+    EXPECT_EQ(picture.pixels, first.pixels) << "the kept picture";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a mesh moves", [&] { block.SetPosition(block.Position() + Vec3(0.5f, 0, 0)); }},
+        {"a mesh is tinted", [&] { block.Get<MeshRenderer>()->tint = Gold; }},
+        {"the overlay changes", [&] { shade = Red; }},
+        {"the camera turns", [&] { Camera::Main()->Owner().SetRotation(Euler(50, 10, 0)); }},
+        {"the screen's size changes", [] { Screen::SetSize(500, 960); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(Draw()) << change;
+        EXPECT_FALSE(Draw()) << change;
+    }
+    EXPECT_TRUE(Near(Pixel({50, 50}), Red));
+
+    // Another camera's picture may change with nothing else.
+    showsLens = true;
+    EXPECT_TRUE(Draw());
+    EXPECT_TRUE(Draw());
+}
+
+TEST_F(DrawingTest, AnOpaqueOverlayOverTheWholeScreenHidesTheWorldFromDrawing) {
+    SceneObject& block = *Scenes::FindObject("Plain");
+    const auto move = [&] {
+        block.SetPosition(block.Position() + Vec3(0.1f, 0, 0));
+        return Draw();
+    };
+    const Rect screen{{0, 0}, {540, 960}};
+    const Mat4 turned = Compose({270, 480, 0}, Euler(0, 0, 45), Vec3(1.2f)) * Compose({-270, -480, 0}, {}, Vec3(1));
+    const std::pair<const char*, std::function<void(DrawList&)>> uncovered[] = {
+        {"see-through", [&](DrawList& list) { list.AddQuad(screen, nullptr, Red.WithAlpha(0.99f)); }},
+        {"a pixel short",
+         [&](DrawList& list) {
+             list.AddQuad({{0, 0}, {540, 959}}, nullptr, Red);
+         }},
+        {"turned",
+         [&](DrawList& list) {
+             list.SetTransform(turned);
+             list.AddQuad(screen, nullptr, Red);
+         }},
+        {"clipped",
+         [&](DrawList& list) {
+             list.PushClip({{0, 0}, {540, 900}});
+             list.AddQuad(screen, nullptr, Red);
+         }},
+        {"glowing",
+         [&](DrawList& list) {
+             list.SetBlend(Blend::Additive);
+             list.AddQuad(screen, nullptr, Red);
+         }},
+    };
+    std::function<void(DrawList&)> cover;
+    AddOverlay(1, [&](DrawList& list) {
+        cover(list);
+        list.AddQuad({{0, 0}, {100, 100}}, nullptr, Gold);
+    });
+    for (const auto& [kind, paint] : uncovered) {
+        cover = paint;
+        Draw();
+        EXPECT_TRUE(move()) << kind;
+    }
+
+    cover = [&](DrawList& list) {
+        list.AddQuad({{-10, -10}, {600, 1000}}, nullptr, Red);
+        list.AddQuad(screen, nullptr, Blue);
+    };
+    EXPECT_TRUE(Draw());
+    EXPECT_FALSE(move()) << "the world moves unseen";
+    EXPECT_TRUE(Near(Pixel({300, 500}), Blue));
+    EXPECT_TRUE(Near(Pixel({50, 50}), Gold)) << "what lies on the cover";
 }
 
 TEST_F(DrawingTest, OneViewServesARelaunchedEngine) {

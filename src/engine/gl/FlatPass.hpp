@@ -32,11 +32,14 @@ public:
         Mat4 toClip;
         std::vector<Vertex> vertices;
         std::vector<Run> runs;
+        // It begins with an opaque rectangle over the whole target, so nothing drawn before it would show.
+        bool covers = false;
     };
 
     FlatPass(TextureStore& textures, PictureSource pictures);
 
-    // This may draw pictures and portraits, so it comes before the target is begun.
+    // This may draw pictures and portraits, so it comes before the target is begun. What the list's own opaque
+    // rectangles cover on top is left out.
     Batch Prepare(const DrawList& list, const Mat4& toClip, Vec2 targetSize);
     void Draw(const Batch& batch) const;
 
