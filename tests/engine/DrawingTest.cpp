@@ -3,6 +3,7 @@
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/OffscreenView.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/gl/PictureKey.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
@@ -212,6 +213,52 @@ TEST_F(DrawingTest, AnOpaqueOverlayOverTheWholeScreenHidesTheWorldFromDrawing) {
     EXPECT_FALSE(move()) << "the world moves unseen";
     EXPECT_TRUE(Near(Pixel({300, 500}), Blue));
     EXPECT_TRUE(Near(Pixel({50, 50}), Gold)) << "what lies on the cover";
+}
+
+// On a cover, only the pixels of what has changed are drawn again: the rest of the last frame still holds.
+TEST_F(DrawingTest, WhatMovesOnACoverLeavesNothingBehindAndDisturbsNothingElse) {
+    Vec2 at{100, 100};
+    AddOverlay(1, [&](DrawList& list) {
+        list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+        list.AddText({"I", {.size = 200}, {{300, 600}, {500, 800}}}, {.color = Gold});
+        list.AddQuad({at - 20.f, at + 20.f}, nullptr, Red);
+    });
+    Draw();
+    const Bitmap whole = picture;
+    at = {110, 150};
+    EXPECT_TRUE(Draw());
+    EXPECT_TRUE(Near(Pixel({85, 85}), Blue)) << "where it was";
+    EXPECT_TRUE(Near(Pixel({110, 165}), Red));
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (x < 200 && y < 250) continue;
+            ASSERT_EQ(picture.At(x, y), whole.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(PictureKeyTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
+    const auto key = [](Vec2 at, int pieces = 2, const Camera* picture = nullptr) {
+        DrawList list;
+        list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+        for (int i = 1; i < pieces; ++i) list.AddQuad({at, at + 10.f}, nullptr, Red);
+        if (picture) list.AddPicture({{0, 0}, {10, 10}}, *picture, {});
+        PictureKey made({540, 960});
+        made.SetOverlay(std::move(list));
+        return made;
+    };
+    const PictureKey drawn = key({100, 100});
+    const std::optional<PixelArea> moved = key({200, 50}).ChangedArea(drawn);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->min, glm::ivec2(99, 49));
+    EXPECT_EQ(moved->max, glm::ivec2(211, 111));
+    EXPECT_TRUE(key({100, 100}).ChangedArea(drawn)->IsEmpty());
+    EXPECT_EQ(key({535, 955}).ChangedArea(drawn)->max, glm::ivec2(540, 960)) << "within the picture";
+    EXPECT_FALSE(key({100, 100}, 3).ChangedArea(drawn)) << "a piece more";
+
+    PictureKey seen = key({100, 100});
+    seen.SetSight({}, {}, {}, {});
+    EXPECT_FALSE(seen.ChangedArea(drawn)) << "a camera's sight, which is not in pixels";
 }
 
 TEST_F(DrawingTest, OneViewServesARelaunchedEngine) {

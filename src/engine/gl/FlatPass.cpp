@@ -1,5 +1,7 @@
 #include "engine/gl/FlatPass.hpp"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
@@ -134,7 +136,16 @@ FlatPass::Batch FlatPass::Prepare(const DrawList& list, const Mat4& toClip, Vec2
         if (!std::isfinite(density.x + density.y)) continue;
 
         const TextureRegion region = RegionFor(piece, density);
-        if (Covers(piece, triangles, region, toClip)) batch = {toClip, {}, {}, true};
+        if (Covers(piece, triangles, region, toClip)) {
+            batch = {toClip, {}, {}, true};
+            const Color color = triangles.front().color;
+            const bool plain =
+                !piece.sprite && std::ranges::all_of(triangles, [&](auto& vertex) { return vertex.color == color; });
+            if (plain) {
+                batch.background = color;
+                continue;
+            }
+        }
         const Run* last = batch.runs.empty() ? nullptr : &batch.runs.back();
         if (!last || last->texture != region.texture || last->onTop != piece.onTop || last->clip != piece.clip) {
             batch.runs.push_back({region.texture, piece.onTop, piece.clip, static_cast<int>(batch.vertices.size())});
@@ -150,7 +161,7 @@ FlatPass::Batch FlatPass::Prepare(const DrawList& list, const Mat4& toClip, Vec2
     return batch;
 }
 
-void FlatPass::Draw(const Batch& batch) const {
+void FlatPass::Draw(const Batch& batch, const std::optional<PixelArea>& within) const {
     if (batch.runs.empty()) return;
 
     program.Use();
@@ -164,11 +175,16 @@ void FlatPass::Draw(const Batch& batch) const {
 
     for (const Run& run : batch.runs) {
         SetEnabled(GL_DEPTH_TEST, !run.onTop);
-        SetEnabled(GL_SCISSOR_TEST, run.clip.has_value());
+        std::optional<PixelArea> scissor = within;
         if (run.clip) {
-            const glm::ivec2 min = glm::round(glm::clamp(run.clip->min, 0.f, 1e5f));
-            const glm::ivec2 max = glm::round(glm::clamp(run.clip->max, 0.f, 1e5f));
-            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+            const PixelArea clip{glm::round(glm::clamp(run.clip->min, 0.f, 1e5f)),
+                                 glm::round(glm::clamp(run.clip->max, 0.f, 1e5f))};
+            scissor = within ? PixelArea{glm::max(clip.min, within->min), glm::min(clip.max, within->max)} : clip;
+        }
+        SetEnabled(GL_SCISSOR_TEST, scissor.has_value());
+        if (scissor) {
+            const glm::ivec2 size = glm::max(scissor->max - scissor->min, 0);
+            glScissor(scissor->min.x, scissor->min.y, size.x, size.y);
         }
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);

@@ -79,22 +79,19 @@ bool SceneRenderer::Draw() {
     if (sight) shown.emplace(sight->scenery, sight->view);
 
     PictureKey key(frame->Size());
-    key.Add(std::move(overlayList));
+    key.SetOverlay(std::move(overlayList));
     const bool showsSight = sight && !overlay.covers;
-    if (showsSight) {
-        key.Add(sight->scenery, sight->view);
-        key.Add(sight->actors, sight->view);
-        key.Add(sight->drawables);
-    }
+    if (showsSight) key.SetSight(sight->scenery, sight->actors, sight->view, sight->drawables);
     if (key == drawn) return false;
+    const std::optional<PixelArea> changed = drawn ? key.ChangedArea(*drawn) : std::nullopt;
     drawn = std::move(key);
 
     if (showsSight) {
         DrawSight(*sight, *frame);
     } else {
-        frame->Image().Begin(Color{0, 0, 0});
+        frame->Image().Begin(overlay.background.value_or(Color{0, 0, 0}), changed);
     }
-    flats.Draw(overlay);
+    flats.Draw(overlay, changed);
     return true;
 }
 

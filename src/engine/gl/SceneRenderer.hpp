@@ -10,10 +10,10 @@
 #include "engine/gl/Surround.hpp"
 #include "engine/gl/TextureStore.hpp"
 
-// Draws the running scene with OpenGL ES 3.0: the main camera's meshes and drawables, then the overlay. A frame that
-// would show what the last one showed is not drawn again, and nothing is drawn that the overlay covers whole: a form
-// over a still scene, or an opaque full-screen advert, costs little more than showing the picture.
-// It needs a current context for as long as it lives, and may outlive an engine.
+// Draws the running scene with OpenGL ES 3.0: the main camera's meshes and drawables, then the overlay. Software
+// drawing costs by the pixel, so what holds still is drawn once: a frame that would show what the last one showed is
+// not drawn again, nothing is drawn that the overlay covers whole, and on such a cover only the pixels of what has
+// changed are. It needs a current context for as long as it lives, and may outlive an engine.
 class SceneRenderer {
 public:
     SceneRenderer();
