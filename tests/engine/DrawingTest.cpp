@@ -2,6 +2,8 @@
 
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/OffscreenView.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/gl/PictureKey.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
@@ -37,9 +39,12 @@ protected:
         overlay.paint = std::move(paint);
     }
 
-    void Draw() {
-        engine->Step(Engine::FrameSeconds, [this] { view.Draw(); });
+    // Whether a new picture was drawn.
+    bool Draw() {
+        bool drawn = false;
+        engine->Step(Engine::FrameSeconds, [&] { drawn = view.Draw(); });
         picture = view.Pixels();
+        return drawn;
     }
 
     Color Pixel(Vec2 point) const {
@@ -121,6 +126,139 @@ TEST_F(DrawingTest, TheOverlayIsSortedClippedAndShowsTextAndPictures) {
     EXPECT_TRUE(Near(Pixel({200, 180}), Gold));
     EXPECT_GT(Pixel({440, 100}).g, 0.3f) << "the block in the booth";
     EXPECT_TRUE(Near(Pixel({345, 195}), Blue)) << "the picture is clear around it";
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsHasChanged) {
+    // Sparks fly in every frame.
+    Scenes::FindObject("Sparks")->SetActive(false);
+    SceneObject& block = *Scenes::FindObject("Plain");
+    const Camera& lens = *Scenes::FindObject("Lens")->Get<Camera>();
+    Color shade = Blue;
+    bool showsLens = false;
+    AddOverlay(1, [&](DrawList& list) {
+        list.AddQuad({{0, 0}, {100, 100}}, nullptr, shade);
+        if (showsLens) list.AddPicture({{340, 0}, {540, 200}}, lens, {});
+    });
+    ASSERT_TRUE(Draw());
+    const Bitmap first = picture;
+    EXPECT_FALSE(Draw());
+    EXPECT_EQ(picture.pixels, first.pixels) << "the kept picture";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a mesh moves", [&] { block.SetPosition(block.Position() + Vec3(0.5f, 0, 0)); }},
+        {"a mesh is tinted", [&] { block.Get<MeshRenderer>()->tint = Gold; }},
+        {"the overlay changes", [&] { shade = Red; }},
+        {"the camera turns", [&] { Camera::Main()->Owner().SetRotation(Euler(50, 10, 0)); }},
+        {"the screen's size changes", [] { Screen::SetSize(500, 960); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(Draw()) << change;
+        EXPECT_FALSE(Draw()) << change;
+    }
+    EXPECT_TRUE(Near(Pixel({50, 50}), Red));
+
+    // Another camera's picture may change with nothing else.
+    showsLens = true;
+    EXPECT_TRUE(Draw());
+    EXPECT_TRUE(Draw());
+}
+
+TEST_F(DrawingTest, AnOpaqueOverlayOverTheWholeScreenHidesTheWorldFromDrawing) {
+    SceneObject& block = *Scenes::FindObject("Plain");
+    const auto move = [&] {
+        block.SetPosition(block.Position() + Vec3(0.1f, 0, 0));
+        return Draw();
+    };
+    const Rect screen{{0, 0}, {540, 960}};
+    const Mat4 turned = Compose({270, 480, 0}, Euler(0, 0, 45), Vec3(1.2f)) * Compose({-270, -480, 0}, {}, Vec3(1));
+    const std::pair<const char*, std::function<void(DrawList&)>> uncovered[] = {
+        {"see-through", [&](DrawList& list) { list.AddQuad(screen, nullptr, Red.WithAlpha(0.99f)); }},
+        {"a pixel short",
+         [&](DrawList& list) {
+             list.AddQuad({{0, 0}, {540, 959}}, nullptr, Red);
+         }},
+        {"turned",
+         [&](DrawList& list) {
+             list.SetTransform(turned);
+             list.AddQuad(screen, nullptr, Red);
+         }},
+        {"clipped",
+         [&](DrawList& list) {
+             list.PushClip({{0, 0}, {540, 900}});
+             list.AddQuad(screen, nullptr, Red);
+         }},
+        {"glowing",
+         [&](DrawList& list) {
+             list.SetBlend(Blend::Additive);
+             list.AddQuad(screen, nullptr, Red);
+         }},
+    };
+    std::function<void(DrawList&)> cover;
+    AddOverlay(1, [&](DrawList& list) {
+        cover(list);
+        list.AddQuad({{0, 0}, {100, 100}}, nullptr, Gold);
+    });
+    for (const auto& [kind, paint] : uncovered) {
+        cover = paint;
+        Draw();
+        EXPECT_TRUE(move()) << kind;
+    }
+
+    cover = [&](DrawList& list) {
+        list.AddQuad({{-10, -10}, {600, 1000}}, nullptr, Red);
+        list.AddQuad(screen, nullptr, Blue);
+    };
+    EXPECT_TRUE(Draw());
+    EXPECT_FALSE(move()) << "the world moves unseen";
+    EXPECT_TRUE(Near(Pixel({300, 500}), Blue));
+    EXPECT_TRUE(Near(Pixel({50, 50}), Gold)) << "what lies on the cover";
+}
+
+// On a cover, only the pixels of what has changed are drawn again: the rest of the last frame still holds.
+TEST_F(DrawingTest, WhatMovesOnACoverLeavesNothingBehindAndDisturbsNothingElse) {
+    Vec2 at{100, 100};
+    AddOverlay(1, [&](DrawList& list) {
+        list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+        list.AddText({"I", {.size = 200}, {{300, 600}, {500, 800}}}, {.color = Gold});
+        list.AddQuad({at - 20.f, at + 20.f}, nullptr, Red);
+    });
+    Draw();
+    const Bitmap whole = picture;
+    at = {110, 150};
+    EXPECT_TRUE(Draw());
+    EXPECT_TRUE(Near(Pixel({85, 85}), Blue)) << "where it was";
+    EXPECT_TRUE(Near(Pixel({110, 165}), Red));
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (x < 200 && y < 250) continue;
+            ASSERT_EQ(picture.At(x, y), whole.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(PictureKeyTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
+    const auto key = [](Vec2 at, int pieces = 2, const Camera* picture = nullptr) {
+        DrawList list;
+        list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+        for (int i = 1; i < pieces; ++i) list.AddQuad({at, at + 10.f}, nullptr, Red);
+        if (picture) list.AddPicture({{0, 0}, {10, 10}}, *picture, {});
+        PictureKey made({540, 960});
+        made.SetOverlay(std::move(list));
+        return made;
+    };
+    const PictureKey drawn = key({100, 100});
+    const std::optional<PixelArea> moved = key({200, 50}).ChangedArea(drawn);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->min, glm::ivec2(99, 49));
+    EXPECT_EQ(moved->max, glm::ivec2(211, 111));
+    EXPECT_TRUE(key({100, 100}).ChangedArea(drawn)->IsEmpty());
+    EXPECT_EQ(key({535, 955}).ChangedArea(drawn)->max, glm::ivec2(540, 960)) << "within the picture";
+    EXPECT_FALSE(key({100, 100}, 3).ChangedArea(drawn)) << "a piece more";
+
+    PictureKey seen = key({100, 100});
+    seen.SetSight({}, {}, {}, {});
+    EXPECT_FALSE(seen.ChangedArea(drawn)) << "a camera's sight, which is not in pixels";
 }
 
 TEST_F(DrawingTest, OneViewServesARelaunchedEngine) {

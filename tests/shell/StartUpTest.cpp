@@ -170,6 +170,25 @@ TEST_F(StartUpTest, AWiderWindowShowsTheMeadowAroundTheLoadingScreen) {
     EXPECT_GT(grass, seen * 3 / 4);
 }
 
+// The sky hides the meadow whole, so the consent form's first frame does not wait for it, and the meadow changing
+// behind a form that holds still draws nothing new.
+TEST_F(StartUpTest, TheMeadowIsNotDrawnBehindTheLoadingScreen) {
+    LoadScene("Loading");
+    ASSERT_TRUE(RunUntil([] { return Overlay() == "consent"; }, 2));
+    OffscreenView view;
+    const auto draw = [&] {
+        bool drawn = false;
+        engine->Step(Engine::FrameSeconds, [&] { drawn = view.Draw(); });
+        return drawn;
+    };
+    EXPECT_TRUE(draw());
+    EXPECT_FALSE(draw());
+    ObjectAt("Meadow").SetPosition({1, 0, 0});
+    EXPECT_FALSE(draw());
+    ObjectAt("Form").SetLocalScale(0.9f);
+    EXPECT_TRUE(draw());
+}
+
 TEST_F(StartUpTest, TheRecordIsSavedOnTheWayToTheBackgroundButNotOnReturn) {
     Launch();
     Record().numberAds = 1;

@@ -15,9 +15,10 @@ OffscreenView::OffscreenView() : state(std::make_unique<State>()) {}
 
 OffscreenView::~OffscreenView() = default;
 
-void OffscreenView::Draw() {
-    state->renderer.Draw();
+bool OffscreenView::Draw() {
+    const bool drawn = state->renderer.Draw();
     glFinish();
+    return drawn;
 }
 
 Bitmap OffscreenView::Pixels() const {

@@ -14,8 +14,9 @@ public:
     OffscreenView();
     ~OffscreenView();
 
-    // Draws the current scene at the screen's size, and returns when the picture is complete.
-    void Draw();
+    // Draws the current scene at the screen's size, and returns when the picture is complete. False when the last
+    // picture still holds, and nothing was drawn.
+    bool Draw();
     // Both give what was last drawn.
     Bitmap Pixels() const;
     // What a window of that size shows around the last picture.

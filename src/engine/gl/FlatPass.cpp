@@ -1,5 +1,7 @@
 #include "engine/gl/FlatPass.hpp"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
@@ -71,6 +73,35 @@ glm::u8vec4 Premultiplied(Color color, Blend blend) {
     return Vec4(Vec3(straight), blend == Blend::Additive ? 0 : 1) * straight.a * 255.f + 0.5f;
 }
 
+// Whether the piece hides the whole target on top: one rectangle over it all, of an opaque picture wholly opaque.
+bool Covers(const DrawList::Piece& piece, std::span<const DrawVertex> triangles, const TextureRegion& region,
+            const Mat4& toClip) {
+    if (!piece.onTop || piece.clip || piece.glyph || piece.tiled || piece.blend != Blend::Alpha || !region.opaque ||
+        triangles.size() != 6) {
+        return false;
+    }
+    Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
+    std::array<Vec2, 6> corners;
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        const DrawVertex& vertex = triangles[i];
+        const Vec4 clip = toClip * Vec4(vertex.position, 1);
+        const bool inside = vertex.uv == glm::clamp(vertex.uv, 0.f, 1.f);
+        if (clip.w <= 0 || vertex.color.a < 1 || !inside) return false;
+        corners[i] = Vec2(clip) / clip.w;
+        bounds = {glm::min(bounds.min, corners[i]), glm::max(bounds.max, corners[i])};
+    }
+    if (!bounds.Contains({-1, -1}) || !bounds.Contains({1, 1})) return false;
+    // A quad, as `DrawList` lays one: (a, b, c) and (a, c, d), where a and c are opposite corners of the bounds.
+    const auto isCorner = [&](Vec2 point) {
+        return (point.x == bounds.min.x || point.x == bounds.max.x) &&
+               (point.y == bounds.min.y || point.y == bounds.max.y);
+    };
+    const auto opposite = [](Vec2 one, Vec2 other) { return one.x != other.x && one.y != other.y; };
+    const auto [a, b, c, sameA, sameC, d] = corners;
+    return sameA == a && sameC == c && isCorner(a) && isCorner(b) && isCorner(c) && isCorner(d) && opposite(a, c) &&
+           opposite(b, d) && b != a && b != c;
+}
+
 void SetEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
@@ -105,6 +136,16 @@ FlatPass::Batch FlatPass::Prepare(const DrawList& list, const Mat4& toClip, Vec2
         if (!std::isfinite(density.x + density.y)) continue;
 
         const TextureRegion region = RegionFor(piece, density);
+        if (Covers(piece, triangles, region, toClip)) {
+            batch = {toClip, {}, {}, true};
+            const Color color = triangles.front().color;
+            const bool plain =
+                !piece.sprite && std::ranges::all_of(triangles, [&](auto& vertex) { return vertex.color == color; });
+            if (plain) {
+                batch.background = color;
+                continue;
+            }
+        }
         const Run* last = batch.runs.empty() ? nullptr : &batch.runs.back();
         if (!last || last->texture != region.texture || last->onTop != piece.onTop || last->clip != piece.clip) {
             batch.runs.push_back({region.texture, piece.onTop, piece.clip, static_cast<int>(batch.vertices.size())});
@@ -120,7 +161,7 @@ FlatPass::Batch FlatPass::Prepare(const DrawList& list, const Mat4& toClip, Vec2
     return batch;
 }
 
-void FlatPass::Draw(const Batch& batch) const {
+void FlatPass::Draw(const Batch& batch, const std::optional<PixelArea>& within) const {
     if (batch.runs.empty()) return;
 
     program.Use();
@@ -134,11 +175,16 @@ void FlatPass::Draw(const Batch& batch) const {
 
     for (const Run& run : batch.runs) {
         SetEnabled(GL_DEPTH_TEST, !run.onTop);
-        SetEnabled(GL_SCISSOR_TEST, run.clip.has_value());
+        std::optional<PixelArea> scissor = within;
         if (run.clip) {
-            const glm::ivec2 min = glm::round(glm::clamp(run.clip->min, 0.f, 1e5f));
-            const glm::ivec2 max = glm::round(glm::clamp(run.clip->max, 0.f, 1e5f));
-            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+            const PixelArea clip{glm::round(glm::clamp(run.clip->min, 0.f, 1e5f)),
+                                 glm::round(glm::clamp(run.clip->max, 0.f, 1e5f))};
+            scissor = within ? PixelArea{glm::max(clip.min, within->min), glm::min(clip.max, within->max)} : clip;
+        }
+        SetEnabled(GL_SCISSOR_TEST, scissor.has_value());
+        if (scissor) {
+            const glm::ivec2 size = glm::max(scissor->max - scissor->min, 0);
+            glScissor(scissor->min.x, scissor->min.y, size.x, size.y);
         }
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/gl/RenderTarget.hpp"
 #include "engine/gl/TextureStore.hpp"
 #include "engine/render/DrawList.hpp"
 
@@ -32,13 +33,19 @@ public:
         Mat4 toClip;
         std::vector<Vertex> vertices;
         std::vector<Run> runs;
+        // It begins with an opaque rectangle over the whole target, so nothing drawn before it would show. A plain one
+        // is left for a clear to paint, at a fraction of the cost.
+        bool covers = false;
+        std::optional<Color> background;
     };
 
     FlatPass(TextureStore& textures, PictureSource pictures);
 
-    // This may draw pictures and portraits, so it comes before the target is begun.
+    // This may draw pictures and portraits, so it comes before the target is begun. What the list's own opaque
+    // rectangles cover on top is left out.
     Batch Prepare(const DrawList& list, const Mat4& toClip, Vec2 targetSize);
-    void Draw(const Batch& batch) const;
+    // Within that area alone, when one is given.
+    void Draw(const Batch& batch, const std::optional<PixelArea>& within = {}) const;
 
 private:
     TextureRegion RegionFor(const DrawList::Piece& piece, Vec2 pixelsPerUv);

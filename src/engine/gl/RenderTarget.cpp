@@ -27,14 +27,20 @@ void AttachSamples(GLuint renderbuffer, GLenum attachment, GLenum format, glm::i
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-void DrawTo(GLuint framebuffer, glm::ivec2 size, std::optional<Color> clearColor) {
+void DrawTo(GLuint framebuffer, glm::ivec2 size, std::optional<Color> clearColor,
+            const std::optional<PixelArea>& within = {}) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     if (!clearColor) return;
     const auto [r, g, b, a] = *clearColor;
     glClearColor(r * a, g * a, b * a, a);
+    if (within) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(within->min.x, within->min.y, within->max.x - within->min.x, within->max.y - within->min.y);
+    }
     glClear(ColorAndDepth);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Copy(GLuint from, GLuint to, PixelArea area, GLbitfield what, glm::ivec2 shift = {}) {
@@ -56,8 +62,8 @@ FrameImage::FrameImage(glm::ivec2 size, Keeps keeps) : size(size), colors(MakeTe
     }
 }
 
-void FrameImage::Begin(std::optional<Color> clearColor) const {
-    DrawTo(framebuffer, size, clearColor);
+void FrameImage::Begin(std::optional<Color> clearColor, const std::optional<PixelArea>& within) const {
+    DrawTo(framebuffer, size, clearColor, within);
 }
 
 void FrameImage::CopyFrom(const FrameImage& other) const {

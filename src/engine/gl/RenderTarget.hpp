@@ -25,8 +25,8 @@ public:
     // 0 when it keeps colour alone.
     unsigned Depths() const { return depths ? *depths : 0; }
 
-    // Makes it the place to draw; with a colour, an empty one.
-    void Begin(std::optional<Color> clearColor = {}) const;
+    // Makes it the place to draw; with a colour, an empty one, or one emptied within that area alone.
+    void Begin(std::optional<Color> clearColor = {}, const std::optional<PixelArea>& within = {}) const;
     void CopyFrom(const FrameImage& other) const;
     // Its colours into a larger one, with its bottom left corner on that pixel.
     void CopyTo(const FrameImage& other, glm::ivec2 corner) const;

@@ -59,47 +59,63 @@ SceneRenderer::SceneRenderer()
     glDisable(GL_DITHER);
 }
 
-void SceneRenderer::Draw() {
+bool SceneRenderer::Draw() {
     ++frameNumber;
     textures.BeginFrame();
     meshes.BeginFrame();
     pictures.DropDead();
-    shown.reset();
 
     const Vec2 size = Screen::Size();
     Resize(frame, size);
     // The overlay has no depth, however its objects are turned.
     const Mat4 pixelsToClip = Compose({-1, -1, 0}, {}, {2.f / size, 0});
-    const FlatPass::Batch overlay = flats.Prepare(CollectDrawables(nullptr), pixelsToClip, size);
+    DrawList overlayList = CollectDrawables(nullptr);
+    const FlatPass::Batch overlay = flats.Prepare(overlayList, pixelsToClip, size);
 
-    if (const Camera* camera = Camera::Main()) {
-        DrawCamera(*camera, *frame);
+    // The surround shows the scenery even where the overlay hides it.
+    const Camera* camera = Camera::Main();
+    const std::optional<Sight> sight = camera ? std::optional(See(*camera, *frame)) : std::nullopt;
+    shown.reset();
+    if (sight) shown.emplace(sight->scenery, sight->view);
+
+    PictureKey key(frame->Size());
+    key.SetOverlay(std::move(overlayList));
+    const bool showsSight = sight && !overlay.covers;
+    if (showsSight) key.SetSight(sight->scenery, sight->actors, sight->view, sight->drawables);
+    if (key == drawn) return false;
+    const std::optional<PixelArea> changed = drawn ? key.ChangedArea(*drawn) : std::nullopt;
+    drawn = std::move(key);
+
+    if (showsSight) {
+        DrawSight(*sight, *frame);
     } else {
-        frame->Image().Begin(Color{0, 0, 0});
+        frame->Image().Begin(overlay.background.value_or(Color{0, 0, 0}), changed);
     }
-    flats.Draw(overlay);
+    flats.Draw(overlay, changed);
+    return true;
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
+SceneRenderer::Sight SceneRenderer::See(const Camera& camera, const RenderTarget& target) const {
     const bool onScreen = &target == frame.get();
-    const MeshView view{.toClip = camera.ProjectionMatrix() * camera.ViewMatrix(),
-                        .forward = camera.Owner().Forward(),
-                        .lighting = SunLight::For(camera),
-                        .clearColor = onScreen ? camera.clearColor.WithAlpha(1) : camera.clearColor};
-    const FlatPass::Batch drawables = flats.Prepare(CollectDrawables(&camera), view.toClip, target.Size());
-
-    std::vector<PlacedMesh> scenery;
-    std::vector<PlacedMesh> actors;
+    Sight sight{.view = {.toClip = camera.ProjectionMatrix() * camera.ViewMatrix(),
+                         .forward = camera.Owner().Forward(),
+                         .lighting = SunLight::For(camera),
+                         .clearColor = onScreen ? camera.clearColor.WithAlpha(1) : camera.clearColor},
+                .drawables = CollectDrawables(&camera)};
     for (const MeshRenderer* renderer : MeshRenderer::Running()) {
         if (!renderer->model || !camera.Sees(renderer->Owner().Layer())) continue;
-        (onScreen && renderer->scenery ? scenery : actors)
+        (onScreen && renderer->scenery ? sight.scenery : sight.actors)
             .push_back({renderer, renderer->Owner().WorldMatrix(), renderer->outline});
     }
-    if (onScreen) {
-        backdrop.Draw(scenery, actors, view, target);
-        shown.emplace(scenery, view);
+    return sight;
+}
+
+void SceneRenderer::DrawSight(const Sight& sight, const RenderTarget& target) {
+    const FlatPass::Batch drawables = flats.Prepare(sight.drawables, sight.view.toClip, target.Size());
+    if (&target == frame.get()) {
+        backdrop.Draw(sight.scenery, sight.actors, sight.view, target);
     } else {
-        meshes.Draw(actors, view, target);
+        meshes.Draw(sight.actors, sight.view, target);
     }
     target.Image().Begin();
     flats.Draw(drawables);
@@ -125,7 +141,7 @@ unsigned SceneRenderer::PictureOf(const Camera& camera, Vec2 pixels) {
     Picture& picture = pictures.Get(camera, [] { return Picture(); });
     if (std::exchange(picture.drawnIn, frameNumber) != frameNumber) {
         Resize(picture.target, glm::clamp(glm::ceil(pixels / PictureStep) * PictureStep, PictureStep, LargestPicture));
-        DrawCamera(camera, *picture.target);
+        DrawSight(See(camera, *picture.target), *picture.target);
     }
     return picture.target->Image().Colors();
 }

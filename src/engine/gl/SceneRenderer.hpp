@@ -5,18 +5,21 @@
 #include "engine/gl/Backdrop.hpp"
 #include "engine/gl/FlatPass.hpp"
 #include "engine/gl/MeshPass.hpp"
+#include "engine/gl/PictureKey.hpp"
 #include "engine/gl/RenderTarget.hpp"
 #include "engine/gl/Surround.hpp"
 #include "engine/gl/TextureStore.hpp"
 
-// Draws the running scene with OpenGL ES 3.0: the main camera's meshes and drawables, then the overlay.
-// It needs a current context for as long as it lives, and may outlive an engine.
+// Draws the running scene with OpenGL ES 3.0: the main camera's meshes and drawables, then the overlay. Software
+// drawing costs by the pixel, so what holds still is drawn once: a frame that would show what the last one showed is
+// not drawn again, nothing is drawn that the overlay covers whole, and on such a cover only the pixels of what has
+// changed are. It needs a current context for as long as it lives, and may outlive an engine.
 class SceneRenderer {
 public:
     SceneRenderer();
 
-    // At the screen's size.
-    void Draw();
+    // At the screen's size. False when the last picture still holds, and nothing was drawn.
+    bool Draw();
     // What was last drawn; null before that.
     const FrameImage* Frame() const { return frame ? &frame->Image() : nullptr; }
     // Into the window's framebuffer: what was last drawn, in the middle, with its surroundings. After `Draw`.
@@ -30,7 +33,16 @@ private:
         int drawnIn = 0;
     };
 
-    void DrawCamera(const Camera& camera, const RenderTarget& target);
+    // What a camera sees, gathered but not yet drawn.
+    struct Sight {
+        MeshView view;
+        DrawList drawables;
+        std::vector<PlacedMesh> scenery; // kept apart on the screen alone
+        std::vector<PlacedMesh> actors;
+    };
+
+    Sight See(const Camera& camera, const RenderTarget& target) const;
+    void DrawSight(const Sight& sight, const RenderTarget& target);
     unsigned PictureOf(const Camera& camera, Vec2 pixels);
     const FrameImage& Around(glm::ivec2 windowPixels);
 
@@ -42,5 +54,6 @@ private:
     std::optional<Surround::Scene> shown;
     AssetCache<Picture> pictures;
     std::unique_ptr<RenderTarget> frame;
+    std::optional<PictureKey> drawn; // what `frame` shows
     int frameNumber = 0;
 };

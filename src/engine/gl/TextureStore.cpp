@@ -1,5 +1,7 @@
 #include "engine/gl/TextureStore.hpp"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
@@ -118,13 +120,15 @@ unsigned TextureStore::AddTexture(glm::ivec2 size) {
 
 TextureRegion TextureStore::Pack(const Bitmap& bitmap) {
     const glm::ivec2 size{bitmap.width, bitmap.height};
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == 255; });
     if (std::max(size.x, size.y) > LongestPacked) {
         const unsigned texture = AddTexture(size);
         Upload(bitmap, texture, {});
-        return {texture};
+        return {.texture = texture, .opaque = opaque};
     }
     Shelf& shelf = ShelfFor(size + 2);
     const glm::ivec2 corner{std::exchange(shelf.used, shelf.used + size.x + 2), shelf.y};
+    // The repeated edge keeps an opaque picture opaque where filtering reads beyond it.
     Upload(WithRepeatedEdge(bitmap), shelf.page, corner);
-    return {shelf.page, Vec2(corner + 1) / float{PageSize}, Vec2(size) / float{PageSize}};
+    return {shelf.page, Vec2(corner + 1) / float{PageSize}, Vec2(size) / float{PageSize}, opaque};
 }

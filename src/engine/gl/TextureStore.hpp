@@ -16,6 +16,7 @@ struct TextureRegion {
     unsigned texture = 0;
     Vec2 origin;
     Vec2 scale{1, 1};
+    bool opaque = false; // every pixel of it
 };
 
 // Sprites and glyphs, rasterized on demand and packed into a few pages, so that a canvas takes few draw calls.

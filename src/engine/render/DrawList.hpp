@@ -20,6 +20,8 @@ struct DrawVertex {
     Vec3 position;
     Vec2 uv; // 0 to 1 across the sprite, from its bottom left
     Color color;
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // Unlit triangles, drawn in the order they are added. What is added passes through the current transform, which
@@ -40,6 +42,8 @@ public:
         std::optional<Rect> clip;
         std::size_t first = 0;
         std::size_t count = 0;
+
+        bool operator==(const Piece&) const = default;
     };
 
     void SetTransform(const Mat4& matrix) { transform = matrix; }
@@ -62,6 +66,8 @@ public:
     void AddPicture(const Rect& rect, const Camera& camera, Color color);
 
     void Clear();
+    // The same triangles, showing the same things.
+    bool operator==(const DrawList& other) const { return pieces == other.pieces && vertices == other.vertices; }
     const std::vector<Piece>& Pieces() const { return pieces; }
     std::span<const DrawVertex> VerticesOf(const Piece& piece) const {
         return std::span(vertices).subspan(piece.first, piece.count);
