@@ -183,7 +183,7 @@ TEST_F(StartUpTest, TheMeadowIsNotDrawnBehindTheLoadingScreen) {
     };
     EXPECT_TRUE(draw());
     EXPECT_FALSE(draw());
-    ObjectAt("Meadow").SetPosition({1, 0, 0});
+    ObjectAt("MeadowMap").SetPosition({1, 0, 0});
     EXPECT_FALSE(draw());
     ObjectAt("Form").SetLocalScale(0.9f);
     EXPECT_TRUE(draw());
