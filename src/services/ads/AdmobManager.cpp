@@ -66,7 +66,7 @@ void AdmobManager::HandlePaidEvent(AttributionClient& attribution, const AdValue
 }
 
 bool AdmobManager::IsOAAAvailable() const {
-    return appOpenAd && sinceLoaded.Seconds() < AppOpenLifeSeconds;
+    return appOpenAd && loadTime.Seconds() < AppOpenLifeSeconds;
 }
 
 void AdmobManager::LoadOpenAppAd() {
@@ -81,7 +81,7 @@ void AdmobManager::OnOpenAppAdLoaded(std::shared_ptr<AppOpenAd> loaded, const Sd
     if (loaded) {
         appOpenAd = std::move(loaded);
         failCount = 0;
-        sinceLoaded = {};
+        loadTime = {};
         return;
     }
     if (++failCount < AppOpenTiers.size()) {

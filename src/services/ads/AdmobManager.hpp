@@ -42,7 +42,7 @@ private:
     void OnOpenAppAdOver();
 
     std::shared_ptr<AppOpenAd> appOpenAd;
-    LivedSpan sinceLoaded;
+    LivedSpan loadTime; // since the advert was loaded
     std::size_t failCount = 0;
     bool isShowingOAA = false;
     AdCallback onAdCloseOrFail;
