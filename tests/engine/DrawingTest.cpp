@@ -219,21 +219,27 @@ TEST_F(DrawingTest, AnOpaqueOverlayOverTheWholeScreenHidesTheWorldFromDrawing) {
 
 // On a cover, only the pixels of what has changed are drawn again: the rest of the last frame still holds.
 TEST_F(DrawingTest, WhatMovesOnACoverLeavesNothingBehindAndDisturbsNothingElse) {
+    // Two squares far apart, each redrawn in a box of its own.
     Vec2 at{100, 100};
+    Vec2 far{440, 860};
     AddOverlay(1, [&](DrawList& list) {
         list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
         list.AddText({"I", {.size = 200}, {{300, 600}, {500, 800}}}, {.color = Gold});
         list.AddQuad({at - 20.f, at + 20.f}, nullptr, Red);
+        list.AddQuad({far - 20.f, far + 20.f}, nullptr, Red);
     });
     Draw();
     const Bitmap whole = picture;
     at = {110, 150};
+    far = {430, 820};
     EXPECT_TRUE(Draw());
     EXPECT_TRUE(Near(Pixel({85, 85}), Blue)) << "where it was";
     EXPECT_TRUE(Near(Pixel({110, 165}), Red));
+    EXPECT_TRUE(Near(Pixel({455, 875}), Blue)) << "where the far one was";
+    EXPECT_TRUE(Near(Pixel({430, 805}), Red));
     for (int y = 0; y < 960; ++y) {
         for (int x = 0; x < 540; ++x) {
-            if (x < 200 && y < 250) continue;
+            if ((x < 200 && y < 250) || (x > 380 && y > 770)) continue;
             ASSERT_EQ(picture.At(x, y), whole.At(x, y)) << x << "," << y;
         }
     }
