@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/OffscreenView.hpp"
@@ -217,21 +219,27 @@ TEST_F(DrawingTest, AnOpaqueOverlayOverTheWholeScreenHidesTheWorldFromDrawing) {
 
 // On a cover, only the pixels of what has changed are drawn again: the rest of the last frame still holds.
 TEST_F(DrawingTest, WhatMovesOnACoverLeavesNothingBehindAndDisturbsNothingElse) {
+    // Two squares far apart, each redrawn in a box of its own.
     Vec2 at{100, 100};
+    Vec2 far{440, 860};
     AddOverlay(1, [&](DrawList& list) {
         list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
         list.AddText({"I", {.size = 200}, {{300, 600}, {500, 800}}}, {.color = Gold});
         list.AddQuad({at - 20.f, at + 20.f}, nullptr, Red);
+        list.AddQuad({far - 20.f, far + 20.f}, nullptr, Red);
     });
     Draw();
     const Bitmap whole = picture;
     at = {110, 150};
+    far = {430, 820};
     EXPECT_TRUE(Draw());
     EXPECT_TRUE(Near(Pixel({85, 85}), Blue)) << "where it was";
     EXPECT_TRUE(Near(Pixel({110, 165}), Red));
+    EXPECT_TRUE(Near(Pixel({455, 875}), Blue)) << "where the far one was";
+    EXPECT_TRUE(Near(Pixel({430, 805}), Red));
     for (int y = 0; y < 960; ++y) {
         for (int x = 0; x < 540; ++x) {
-            if (x < 200 && y < 250) continue;
+            if ((x < 200 && y < 250) || (x > 380 && y > 770)) continue;
             ASSERT_EQ(picture.At(x, y), whole.At(x, y)) << x << "," << y;
         }
     }
@@ -248,17 +256,58 @@ TEST(PictureKeyTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
         return made;
     };
     const PictureKey drawn = key({100, 100});
-    const std::optional<PixelArea> moved = key({200, 50}).ChangedArea(drawn);
+    const std::optional<ChangedAreas> moved = key({200, 50}).Changed(drawn);
     ASSERT_TRUE(moved);
-    EXPECT_EQ(moved->min, glm::ivec2(99, 49));
-    EXPECT_EQ(moved->max, glm::ivec2(211, 111));
-    EXPECT_TRUE(key({100, 100}).ChangedArea(drawn)->IsEmpty());
-    EXPECT_EQ(key({535, 955}).ChangedArea(drawn)->max, glm::ivec2(540, 960)) << "within the picture";
-    EXPECT_FALSE(key({100, 100}, 3).ChangedArea(drawn)) << "a piece more";
+    ASSERT_EQ(moved->Boxes().size(), 1u);
+    EXPECT_EQ(moved->Boxes()[0].min, glm::ivec2(99, 49));
+    EXPECT_EQ(moved->Boxes()[0].max, glm::ivec2(211, 111));
+    EXPECT_TRUE(key({100, 100}).Changed(drawn)->IsEmpty());
+    EXPECT_EQ(key({535, 955}).Changed(drawn)->Boxes()[0].max, glm::ivec2(540, 960)) << "within the picture";
+    EXPECT_FALSE(key({100, 100}, 3).Changed(drawn)) << "a piece more";
 
     PictureKey seen = key({100, 100});
     seen.SetSight({}, {}, {}, {});
-    EXPECT_FALSE(seen.ChangedArea(drawn)) << "a camera's sight, which is not in pixels";
+    EXPECT_FALSE(seen.Changed(drawn)) << "a camera's sight, which is not in pixels";
+}
+
+TEST(PictureKeyTest, ThingsThatChangeFarApartKeepABoxEach) {
+    // Squares of 10 at these corners; the first frame has them all at their places, the next moves those asked.
+    const std::vector<Vec2> places{{100, 100}, {100, 900}, {400, 500}, {405, 500}, {20, 20}, {500, 20}, {500, 900}};
+    const auto key = [&](const std::vector<std::size_t>& moved) {
+        DrawList list;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const Vec2 at = places[i] + (std::ranges::count(moved, i) ? Vec2(0, 2) : Vec2());
+            list.AddQuad({at, at + 10.f}, nullptr, Red);
+        }
+        PictureKey made({540, 960});
+        made.SetOverlay(std::move(list));
+        return made;
+    };
+    const PictureKey drawn = key({});
+    const struct {
+        const char* what;
+        std::vector<std::size_t> moved;
+        std::vector<PixelArea> boxes;
+    } cases[] = {
+        {"one", {0}, {{{99, 99}, {111, 113}}}},
+        {"two far apart", {0, 1}, {{{99, 99}, {111, 113}}, {{99, 899}, {111, 913}}}},
+        {"two that overlap, as one", {2, 3}, {{{399, 499}, {416, 513}}}},
+        {"more than the boxes allow: the two whose union adds least share one",
+         {0, 1, 2, 4, 5},
+         {{{19, 19}, {511, 33}}, {{99, 99}, {111, 113}}, {{399, 499}, {411, 513}}, {{99, 899}, {111, 913}}}},
+    };
+    for (const auto& [what, moved, boxes] : cases) {
+        const std::optional<ChangedAreas> changed = key(moved).Changed(drawn);
+        ASSERT_TRUE(changed) << what;
+        // In any order, listed from the bottom up.
+        std::vector<PixelArea> found = changed->Boxes();
+        std::ranges::sort(found, {}, [](const PixelArea& box) { return std::tuple(box.min.y, box.min.x); });
+        ASSERT_EQ(found.size(), boxes.size()) << what;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_EQ(found[i].min, boxes[i].min) << what << ", box " << i;
+            EXPECT_EQ(found[i].max, boxes[i].max) << what << ", box " << i;
+        }
+    }
 }
 
 TEST_F(DrawingTest, OneViewServesARelaunchedEngine) {

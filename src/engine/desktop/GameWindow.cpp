@@ -10,6 +10,7 @@
 #include "engine/desktop/GlWindow.hpp"
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/SdlInput.hpp"
+#include "engine/desktop/WindowShowing.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Input.hpp"
 #include "engine/device/Screen.hpp"
@@ -86,6 +87,7 @@ struct GameWindow::State {
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 InputFeed::CancelPress();
             }
+            showing.Notice(event);
             FeedInput(event, Box());
         }
         return true;
@@ -95,8 +97,10 @@ struct GameWindow::State {
         return SDL_GetWindowFlags(window.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     }
 
+    // A frame that shows what the window holds is neither copied nor swapped; the pacer still spaces the frames.
     void Draw() {
-        renderer.Draw();
+        const bool drew = renderer.Draw();
+        if (!showing.NeedsShowing(drew, window.Pixels())) return;
         renderer.Present(window.Pixels());
         SDL_GL_SwapWindow(window.Handle());
     }
@@ -105,6 +109,7 @@ struct GameWindow::State {
     glm::ivec2 size;
     GlWindow window;
     SceneRenderer renderer;
+    WindowShowing showing;
 };
 
 GameWindow::GameWindow(std::string title, std::optional<glm::ivec2> size)

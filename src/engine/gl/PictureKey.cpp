@@ -33,24 +33,27 @@ bool PictureKey::operator==(const PictureKey& other) const {
            overlay == other.overlay;
 }
 
-std::optional<PixelArea> PictureKey::ChangedArea(const PictureKey& drawn) const {
+std::optional<ChangedAreas> PictureKey::Changed(const PictureKey& drawn) const {
     const DrawList& list = overlay.list;
     const DrawList& old = drawn.overlay.list;
     if (ShowsPictures() || drawn.ShowsPictures() || size != drawn.size || sight || drawn.sight ||
         list.Pieces().size() != old.Pieces().size()) {
         return std::nullopt;
     }
-    Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
+    // A pixel more on each side, for edges that filtering softens.
+    const auto pixel = [&](Vec2 point) { return glm::clamp(glm::ivec2(point), glm::ivec2(0), size); };
+    ChangedAreas changed;
     for (std::size_t i = 0; i < list.Pieces().size(); ++i) {
         if (overlay.sprites[i] == drawn.overlay.sprites[i] && SamePiece(list, old, i)) continue;
+        Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
         for (const DrawList* either : {&list, &old}) {
             for (const DrawVertex& vertex : either->VerticesOf(either->Pieces()[i])) {
                 bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
             }
         }
+        if (bounds.min.x <= bounds.max.x) {
+            changed.Add({pixel(glm::floor(bounds.min) - 1.f), pixel(glm::ceil(bounds.max) + 1.f)});
+        }
     }
-    if (bounds.min.x > bounds.max.x) return PixelArea{};
-    // A pixel more on each side, for edges that filtering softens.
-    const auto pixel = [&](Vec2 point) { return glm::clamp(glm::ivec2(point), glm::ivec2(0), size); };
-    return PixelArea{pixel(glm::floor(bounds.min) - 1.f), pixel(glm::ceil(bounds.max) + 1.f)};
+    return changed;
 }

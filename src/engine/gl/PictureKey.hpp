@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/gl/ChangedAreas.hpp"
 #include "engine/gl/RenderTarget.hpp"
 #include "engine/gl/SceneryKey.hpp"
 #include "engine/render/DrawList.hpp"
@@ -22,9 +23,10 @@ public:
 
     // Never true of a key that shows a camera's picture, which can change while nothing else does.
     bool operator==(const PictureKey& other) const;
-    // The pixels that a picture of this key would change in one of `drawn`, when no camera shows beneath either and
-    // the overlay's pieces are the same in number; nothing otherwise.
-    std::optional<PixelArea> ChangedArea(const PictureKey& drawn) const;
+    // The pixels that a picture of this key would change in one of `drawn`, a box around each changed piece from where
+    // it was to where it is, when no camera shows beneath either and the overlay's pieces are the same in number;
+    // nothing otherwise.
+    std::optional<ChangedAreas> Changed(const PictureKey& drawn) const;
 
 private:
     struct Flats {

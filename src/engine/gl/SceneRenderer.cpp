@@ -83,15 +83,22 @@ bool SceneRenderer::Draw() {
     const bool showsSight = sight && !overlay.covers;
     if (showsSight) key.SetSight(sight->scenery, sight->actors, sight->view, sight->drawables);
     if (key == drawn) return false;
-    const std::optional<PixelArea> changed = drawn ? key.ChangedArea(*drawn) : std::nullopt;
+    const std::optional<ChangedAreas> changed = drawn ? key.Changed(*drawn) : std::nullopt;
     drawn = std::move(key);
 
+    const Color background = overlay.background.value_or(Color{0, 0, 0});
     if (showsSight) {
         DrawSight(*sight, *frame);
+        flats.Draw(overlay);
+    } else if (!changed) {
+        frame->Image().Begin(background);
+        flats.Draw(overlay);
     } else {
-        frame->Image().Begin(overlay.background.value_or(Color{0, 0, 0}), changed);
+        for (const PixelArea& box : changed->Boxes()) {
+            frame->Image().Begin(background, box);
+            flats.Draw(overlay, box);
+        }
     }
-    flats.Draw(overlay, changed);
     return true;
 }
 
