@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <thread>
 
+#include "engine/audio/DeviceFade.hpp"
 #include "engine/audio/SoundClip.hpp"
 #include "engine/audio/SoundSource.hpp"
 #include "engine/core/Application.hpp"
@@ -106,6 +109,112 @@ TEST_F(SoundDeviceTest, APauseFadesTheDeviceWithoutHoldingUpTheFrames) {
     const auto loud = std::ranges::find_if(all.rbegin(), all.rend(), [](float sample) { return sample > 0.45f; });
     const auto silent = std::ranges::find_if(all.rbegin(), all.rend(), [](float sample) { return sample != 0; });
     EXPECT_GE(loud - silent, static_cast<std::ptrdiff_t>(10 * Millisecond)) << "the fade lasts";
+}
+
+// A device whose every call takes 100 ms, as a driver that stalls might. It keeps what it was last set to, which call
+// is under way, and whether two calls ever overlapped.
+class SlowDevice {
+public:
+    enum class Call { None, Volume, Pause, Resume, Latency };
+    static constexpr auto CallTime = std::chrono::milliseconds(100);
+
+    DeviceFade::Device Functions() {
+        return {
+            .setListenerVolume = [this](float to) { Take(Call::Volume, [&] { volume = to; }); },
+            .setPaused = [this](bool to) { Take(to ? Call::Pause : Call::Resume, [&] { paused = to; }); },
+            .latency =
+                [this] {
+                    Take(Call::Latency, [] {});
+                    return std::chrono::nanoseconds(std::chrono::milliseconds(20));
+                },
+        };
+    }
+
+    std::atomic<Call> underWay = Call::None;
+    std::atomic<int> calls = 0;
+    std::atomic<float> volume = 1;
+    std::atomic<bool> paused = false;
+    std::atomic<bool> overlapped = false;
+
+private:
+    template <class Effect>
+    void Take(Call call, Effect effect) {
+        if (underWay.exchange(call) != Call::None) overlapped = true;
+        std::this_thread::sleep_for(CallTime);
+        effect();
+        ++calls;
+        underWay = Call::None;
+    }
+};
+
+bool Within(Clock::duration limit, const std::function<bool()>& done) {
+    for (const Clock::time_point end = Clock::now() + limit; Clock::now() < end;) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+}
+
+// The device comes to that state and stays in it, with no call under way: a fade at 100 ms a step takes about 2 s.
+testing::AssertionResult EndsAt(SlowDevice& device, bool paused, float volume) {
+    const auto isAt = [&] {
+        return device.underWay == SlowDevice::Call::None && device.paused == paused && device.volume == volume;
+    };
+    const bool came = Within(std::chrono::seconds(5), isAt);
+    const int calls = device.calls;
+    std::this_thread::sleep_for(3 * SlowDevice::CallTime);
+    if (came && isAt() && device.calls == calls) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the device is " << (device.paused ? "paused" : "playing") << " at "
+                                       << device.volume << (came ? " after it came to the state, and moves on" : "")
+                                       << ", where the last wish was " << (paused ? "paused" : "playing") << " at "
+                                       << volume;
+}
+
+TEST(DeviceFadeTest, NoWishOfTheFramesWaitsForASlowDeviceAndTheLastOneWins) {
+    using enum SlowDevice::Call;
+    SlowDevice device;
+    DeviceFade fade(device.Functions());
+    Clock::duration slowest{};
+    const auto wish = [&](const std::function<void()>& call) {
+        const Clock::time_point start = Clock::now();
+        call();
+        slowest = std::max(slowest, Clock::now() - start);
+    };
+    const auto pause = [&](bool paused) { wish([&] { fade.SetPaused(paused); }); };
+    const auto setVolume = [&](float volume) { wish([&] { fade.SetVolume(volume); }); };
+
+    pause(true);
+    ASSERT_TRUE(Within(std::chrono::seconds(5), [&] { return device.underWay == Pause; }));
+    setVolume(0.5f);
+    pause(false);
+    EXPECT_TRUE(EndsAt(device, false, 0.5f)) << "a resume while the device pauses";
+
+    pause(true);
+    ASSERT_TRUE(EndsAt(device, true, 0));
+    pause(false);
+    ASSERT_TRUE(Within(std::chrono::seconds(1), [&] { return device.underWay == Resume; }));
+    pause(true);
+    EXPECT_TRUE(EndsAt(device, true, 0)) << "a pause while the device resumes";
+
+    // Wishes a frame apart, or at any point of a fade or of a call.
+    std::mt19937 random(25);
+    constexpr int GapsInMilliseconds[]{0, 0, 1, 17, 17, 60, 130, 250};
+    float volume = 0.5f;
+    for (const bool endsPaused : {false, true}) {
+        for (int i = 0; i < 16; ++i) {
+            if (random() % 3 == 0) {
+                volume = static_cast<float>(random() % 11) / 10;
+                setVolume(volume);
+            } else {
+                pause(random() % 2 == 0);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(GapsInMilliseconds[random() % 8]));
+        }
+        pause(endsPaused);
+        EXPECT_TRUE(EndsAt(device, endsPaused, endsPaused ? 0 : volume));
+    }
+    EXPECT_LT(slowest, std::chrono::milliseconds(2)) << "against the device's 100 ms a call";
+    EXPECT_FALSE(device.overlapped);
 }
 
 } // namespace

@@ -186,6 +186,52 @@ TEST_F(SoundTest, WhatTakesTheScreenOnAReturnFromTheBackgroundFindsTheSoundStill
     EXPECT_NEAR(PeakOf(heard.last(28 * Frame)), 0.5f, 0.02f);
 }
 
+// Answers every change of the pause with another while it is told to, as a fault might. It gives up after a thousand
+// in a row, so that reports without end still end.
+struct AnswersEveryPause final : Component {
+    void OnPauseChanged(bool paused) override {
+        if (answering && ++heard <= 1000) Application::SetPaused(PauseCause::Overlay, !paused);
+    }
+    bool answering = true;
+    int heard = 0;
+};
+
+TEST_F(SoundTest, WhatAnswersEveryChangeOfThePauseHearsOfEightAFrameAndTheGameAndItsSoundFollowWhatItHeard) {
+    constexpr std::size_t Frame = Sounds::SampleRate / 60 * 2;
+    SoundSource& hum = Launch(SoundOutput::Loopback);
+    hum.settings.loop = true;
+    hum.Play();
+    Step(30);
+    AnswersEveryPause& answers = hum.Owner().Add<AnswersEveryPause>();
+    std::int64_t frame = Time::Frame();
+    Application::SetPaused(PauseCause::Overlay, true);
+    for (int i = 0; i < 30; ++i) {
+        answers.heard = 0;
+        Step();
+        ASSERT_EQ(answers.heard, 8) << "frame " << i;
+    }
+    EXPECT_EQ(Logged(LogLevel::Error, "changed again each time it was reported, 8 times in one frame, by "
+                                      "AnswersEveryPause on Speaker"),
+              1);
+    // The eighth change it heard of was a resume.
+    EXPECT_EQ(Time::Frame(), frame + 30);
+    EXPECT_TRUE(Application::IsPaused());
+
+    answers.answering = false;
+    frame = Time::Frame();
+    Step(30);
+    EXPECT_EQ(Time::Frame(), frame) << "paused at the first report it let be";
+    Application::SetPaused(PauseCause::Overlay, false);
+    Step(30);
+    const std::vector<float> mix = Sounds::TakeMix();
+    ASSERT_EQ(mix.size(), 120 * Frame);
+    const std::span heard(mix);
+    EXPECT_NEAR(PeakOf(heard.subspan(30 * Frame, 30 * Frame)), 0.5f, 0.02f);
+    EXPECT_LT(LargestStep(heard.first(60 * Frame)), LargestStep(heard.first(30 * Frame)) * 1.1f) << "no cut";
+    EXPECT_EQ(PeakOf(heard.subspan(61 * Frame, 29 * Frame)), 0);
+    EXPECT_NEAR(PeakOf(heard.last(28 * Frame)), 0.5f, 0.02f);
+}
+
 TEST_F(SoundTest, EdgesAndBendsAreRoundedSoThatAHighNoteDoesNotAlias) {
     // The harmonics 13 and 15 of 2637 Hz lie above half the sample rate, and fold back to these. Without rounding,
     // they would be heard at 1 / n of the fundamental from a saw or a square, and 1 / n^2 from a triangle.

@@ -10,6 +10,9 @@
 // pauses the device once the device has played the silence; a resume goes on at once and fades in. The steps run on a
 // thread of this fade's, so that the frame loop waits for neither, and a resume that comes before a pause is over
 // turns it back where it stands. The listener's volume is only set here.
+//
+// A device's call may take long. The frames only leave wishes, which that thread reads between its calls and never
+// while one is under way, so no wish waits for the device; the last wish is what the device ends in.
 class DeviceFade {
 public:
     // What it is given to work the device with, which is called on its own thread.
@@ -27,17 +30,27 @@ public:
     void SetPaused(bool paused);
 
 private:
+    struct Wish {
+        bool paused = false;
+        float volume = 1;
+    };
+
     void Run(const std::stop_token& stop);
-    // The next step toward what is wanted, with the lock held; false when there is none to take.
-    bool Advance(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
-    void SetListenerVolume() const;
+    // Once what is wanted is not what the device is at.
+    Wish NextWish(const std::stop_token& stop);
+    // One step toward it: a call to the device, with what follows it.
+    void Advance(Wish wish, const std::stop_token& stop);
+    bool IsAt(Wish wish) const;
+    float ListenerVolume(float volume) const;
+    void Hear(float volume);
 
     Device device;
     std::mutex mutex;
     std::condition_variable_any changed;
-    float volume = 1;
+    Wish wanted; // under the lock
+    // Only the fade's thread knows these.
     int steps; // how far it is faded in
-    bool wantsPause = false;
     bool isDevicePaused = false;
+    float heard = 1; // the listener's volume as last set, OpenAL's at first
     std::jthread thread;
 };

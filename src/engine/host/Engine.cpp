@@ -1,10 +1,15 @@
 #include "engine/host/Engine.hpp"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/animation/AnimationTypes.hpp"
 #include "engine/animation/ParticleEmitter.hpp"
 #include "engine/animation/ScopedPoses.hpp"
 #include "engine/animation/Tweens.hpp"
 #include "engine/audio/AudioTypes.hpp"
+#include "engine/content/TypeInfo.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/MainThread.hpp"
@@ -27,6 +32,11 @@
 #include "engine/ui/UiTypes.hpp"
 
 namespace {
+
+// Whoever hears of a change of the pause may change it again, as an advert shown on the return from the background
+// does, so one frame may report several. Such a chain is two or three long; one that answers every change with
+// another would keep the reports going for ever, so a frame makes at most this many, and the rest wait for the next.
+constexpr int MostPauseReports = 8;
 
 void RegisterEngineTypes() {
     RegisterRenderTypes();
@@ -68,7 +78,8 @@ Engine::~Engine() {
 }
 
 void Engine::Step(double realSeconds, const std::function<void()>& draw) {
-    ReportPause();
+    PauseReports reports{.left = MostPauseReports};
+    ReportPause(reports);
     if (!paused) {
         GameFrame(realSeconds, draw);
     } else {
@@ -77,7 +88,7 @@ void Engine::Step(double realSeconds, const std::function<void()>& draw) {
         if (!Application::IsPausedBy(PauseCause::Background)) OverlayFrame(draw);
     }
     // At once, so that the press it cancels is the old one and not the first one meant for what comes next.
-    ReportPause();
+    ReportPause(reports);
     if (store) store->EndFrame();
 }
 
@@ -124,16 +135,35 @@ void Engine::OverlayFrame(const std::function<void()>& draw) {
     Draw(draw);
 }
 
-void Engine::ReportPause() {
+void Engine::ReportPause(PauseReports& reports) {
     const bool wasPaused = paused;
     // Whoever hears of a resume may pause again at once, as an advert on the return from the background does. The game
     // and its sound then stand still throughout.
     while (paused != Application::IsPaused()) {
+        if (reports.left == 0) {
+            TellOfPauseLoop(reports);
+            break;
+        }
+        --reports.left;
         paused = !paused;
         // Once for the overlay, which must not inherit the press, and once for the game when it runs again.
         InputFeed::CancelPress();
-        Lifecycle::ReportPause(paused);
+        if (const Ref<Component> changer = Lifecycle::ReportPause(paused)) {
+            std::string name =
+                fmt::format("{} on {}", ShortTypeName(changer->Type().type), changer->Owner().PathName());
+            if (std::ranges::find(reports.changers, name) == reports.changers.end()) {
+                reports.changers.push_back(std::move(name));
+            }
+        }
         if (paused && store) store->SaveNow();
     }
     if (paused != wasPaused) Sounds::SetPaused(paused);
+}
+
+// Once: a loop such as this is in the code, and meets every frame the same way.
+void Engine::TellOfPauseLoop(const PauseReports& reports) {
+    if (std::exchange(isPauseLoopTold, true)) return;
+    LogError("The pause changed again each time it was reported, {} times in one frame, by {}: what hears of a change "
+             "must not answer every one with another",
+             MostPauseReports, fmt::join(reports.changers, ", "));
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Sounds.hpp"
@@ -45,8 +46,16 @@ public:
 private:
     void GameFrame(double realSeconds, const std::function<void()>& draw);
     void OverlayFrame(const std::function<void()>& draw);
-    void ReportPause();
+    // What a frame has reported of the pause.
+    struct PauseReports {
+        int left;
+        // Those that changed the pause as they heard of it.
+        std::vector<std::string> changers;
+    };
+    void ReportPause(PauseReports& reports);
+    void TellOfPauseLoop(const PauseReports& reports);
 
     std::unique_ptr<PreferenceStore> store;
     bool paused = false;
+    bool isPauseLoopTold = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.hpp"
 
 #include "engine/content/CopyValue.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/MakeRoom.hpp"
 #include "engine/core/Time.hpp"
@@ -266,8 +267,14 @@ void Lifecycle::ForEachAwake(Hook hook) {
     });
 }
 
-void Lifecycle::ReportPause(bool paused) {
-    ForEachAwake([paused](Component& component) { component.OnPauseChanged(paused); });
+Ref<Component> Lifecycle::ReportPause(bool paused) {
+    Ref<Component> changer;
+    ForEachAwake([&](Component& component) {
+        const bool wasPaused = Application::IsPaused();
+        component.OnPauseChanged(paused);
+        if (Application::IsPaused() != wasPaused) changer = &component;
+    });
+    return changer;
 }
 
 void Lifecycle::ReportQuit() {

@@ -38,7 +38,8 @@ public:
     static void RunFrame();
     static void DisposeDoomed();
 
-    static void ReportPause(bool paused);
+    // The last component that changed the pause as it heard, if one did.
+    static Ref<Component> ReportPause(bool paused);
     static void ReportQuit();
     // Frees every object without running a hook.
     static void Shutdown();
