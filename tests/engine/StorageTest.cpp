@@ -256,7 +256,9 @@ TEST_P(StorageDamageTest, EveryLaunchAfterTheDamageHasTheNewestValues) {
     const bool byACommit = which.found == Found::ByACommit;
     const std::string text(LargeText.size(), byACommit ? 'y' : 'x');
     const auto play = [&](const std::function<void()>& ready) {
+        Preferences::SetInt("gone", 1);
         SaveAndDamage(which.part);
+        Preferences::Delete("gone");
         Preferences::SetInt("stage", 14);
         if (byACommit) {
             Preferences::SetString("text", text); // a new text frees the damaged pages of the old one
@@ -281,6 +283,7 @@ TEST_P(StorageDamageTest, EveryLaunchAfterTheDamageHasTheNewestValues) {
     for (int launch = 0; launch < 2; ++launch) {
         EXPECT_EQ(Preferences::GetInt("stage"), byACommit ? 14 : 15);
         EXPECT_TRUE(Preferences::GetString("text") == text);
+        EXPECT_FALSE(Preferences::Has("gone"));
         Relaunch();
     }
     EXPECT_EQ(Logged(LogLevel::Failure, "is damaged ("), 1);
