@@ -36,16 +36,19 @@ protected:
     // More than the database keeps in memory, so that damage under it is found.
     static inline const std::string LargeText = std::string(4'000'000, 'x');
 
-    // The good copy at stage 12 and stage 13 in the file, whose text is then damaged.
-    void SaveAndDamage() {
-        Preferences::SetString("text", LargeText);
+    // The good copy at stage 12 and stage 13 in the file. The large text is in `part`, the file or its log, which is
+    // then damaged.
+    void SaveAndDamage(const std::string& part = "preferences.db") {
+        const bool inLog = part == "preferences.db-wal";
+        if (!inLog) Preferences::SetString("text", LargeText);
         Preferences::SetInt("stage", 12);
         Relaunch();
+        if (inLog) Preferences::SetString("text", LargeText);
         Preferences::SetInt("stage", 13);
         Preferences::Flush();
         Step();
         engine->WaitForSaves();
-        std::fstream(File("preferences.db")).seekp(100'000) << std::string(LargeText.size() - 200'000, '\0');
+        std::fstream(File(part)).seekp(100'000) << std::string(LargeText.size() - 200'000, '\0');
     }
 
     // The text filled with `fill` and a newer stage, a pause and a later stage: the next launch has them all.
@@ -216,6 +219,92 @@ TEST_F(StorageTest, OnceTheFileIsFoundDamagedWhatAFrameWritesIsInTheGoodCopyWith
     EXPECT_EQ(Preferences::GetInt("stage"), 15);
     EXPECT_TRUE(Preferences::GetString("text") == std::string(LargeText.size(), 'y'));
     EXPECT_EQ(Logged(LogLevel::Failure, "is damaged ("), 1);
+}
+
+enum class Found { AtAPause, ByACommit };
+enum class Ending { Quit, Kill };
+
+struct DamageCase {
+    const char* name;
+    const char* part;
+    const char* setAside; // the name that the part is kept under
+    Found found;
+    Ending ending;
+};
+
+constexpr DamageCase DamageCases[] = {
+    {"FileAtAPauseThenQuit", "preferences.db", "preferences.damaged-1.db", Found::AtAPause, Ending::Quit},
+    {"FileAtAPauseThenKill", "preferences.db", "preferences.damaged-1.db", Found::AtAPause, Ending::Kill},
+    {"FileByACommitThenQuit", "preferences.db", "preferences.damaged-1.db", Found::ByACommit, Ending::Quit},
+    {"FileByACommitThenKill", "preferences.db", "preferences.damaged-1.db", Found::ByACommit, Ending::Kill},
+    {"LogAtAPauseThenQuit", "preferences.db-wal", "preferences.damaged-1.db-wal", Found::AtAPause, Ending::Quit},
+    {"LogAtAPauseThenKill", "preferences.db-wal", "preferences.damaged-1.db-wal", Found::AtAPause, Ending::Kill},
+    {"LogByACommitThenQuit", "preferences.db-wal", "preferences.damaged-1.db-wal", Found::ByACommit, Ending::Quit},
+    {"LogByACommitThenKill", "preferences.db-wal", "preferences.damaged-1.db-wal", Found::ByACommit, Ending::Kill},
+};
+
+void PrintTo(const DamageCase& which, std::ostream* out) {
+    *out << which.name;
+}
+
+class StorageDamageTest : public StorageTest, public testing::WithParamInterface<DamageCase> {};
+
+// Found at a pause, the game goes on a stage further; found by a commit, the run ends as soon as that commit returns.
+// Either way the launches after it have the newest values, and the damaged part is kept as it was found.
+TEST_P(StorageDamageTest, EveryLaunchAfterTheDamageHasTheNewestValues) {
+    const DamageCase& which = GetParam();
+    const bool byACommit = which.found == Found::ByACommit;
+    const std::string text(LargeText.size(), byACommit ? 'y' : 'x');
+    const auto play = [&](const std::function<void()>& ready) {
+        Preferences::SetInt("gone", 1);
+        SaveAndDamage(which.part);
+        Preferences::Delete("gone");
+        Preferences::SetInt("stage", 14);
+        if (byACommit) {
+            Preferences::SetString("text", text); // a new text frees the damaged pages of the old one
+        } else {
+            Application::SetPaused(PauseCause::Background, true);
+            Step();
+            Application::SetPaused(PauseCause::Background, false);
+            Preferences::SetInt("stage", 15);
+        }
+        Preferences::Flush();
+        Step();
+        engine->WaitForSaves();
+        EXPECT_EQ(Preferences::Saving(), Preferences::SavingState::FileDamaged);
+        ready();
+    };
+    if (which.ending == Ending::Kill) {
+        KillDuring(0, play);
+    } else {
+        play([] {});
+        Relaunch();
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(Preferences::GetInt("stage"), byACommit ? 14 : 15);
+        EXPECT_TRUE(Preferences::GetString("text") == text);
+        EXPECT_FALSE(Preferences::Has("gone"));
+        Relaunch();
+    }
+    EXPECT_EQ(Logged(LogLevel::Failure, "is damaged ("), 1);
+    EXPECT_EQ(Logged(LogLevel::Failure, "has been damaged"), which.ending == Ending::Quit ? 1 : 0);
+    const std::optional<std::string> kept = ReadFile(File(which.setAside));
+    EXPECT_TRUE(kept && kept->substr(100'000, 1000) == std::string(1000, '\0')) << which.setAside;
+}
+
+INSTANTIATE_TEST_SUITE_P(, StorageDamageTest, testing::ValuesIn(DamageCases),
+                         [](const auto& info) { return info.param.name; });
+
+// What a kill leaves when it comes while a launch sets the damaged file aside, the good copy now in its place.
+TEST_F(StorageTest, AMarkOfDamageWithoutAGoodCopyLeavesTheFileInUse) {
+    Preferences::SetInt("stage", 12);
+    engine.reset();
+    std::filesystem::remove(File("preferences.backup.db"));
+    std::ofstream{File("preferences.db.damaged")};
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("stage"), 12);
+    EXPECT_FALSE(std::filesystem::exists(File("preferences.damaged-1.db")));
+    EXPECT_FALSE(std::filesystem::exists(File("preferences.db.damaged")));
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {

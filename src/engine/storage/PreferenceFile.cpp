@@ -1,7 +1,9 @@
 #include "engine/storage/PreferenceFile.hpp"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
+#include <stdexcept>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -91,11 +93,23 @@ std::unique_ptr<SQLite::Database> Connect(const fs::path& file, bool sharedMemor
 } // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
-    : file(fs::absolute(folder / "preferences.db")), backup(file.parent_path() / "preferences.backup.db") {
+    : file(fs::absolute(folder / "preferences.db")),
+      backup(file.parent_path() / "preferences.backup.db"),
+      mark(Beside(file, ".damaged")) {
     try {
         // A copy that outlived its file belongs to a game that the player has thrown away.
         if (!fs::exists(file) && fs::exists(backup)) fs::rename(backup, Beside(backup, ".old"));
         CheckPermissions(file);
+        // A damaged log is dropped without a word, and a damaged page may lie where no check reaches, so the file that
+        // the last run found damaged is not opened at all. A mark without a good copy is left by a kill between the
+        // two steps below, or by damage met before there was any copy: either way the file is all there is.
+        if (fs::exists(mark)) {
+            if (fs::exists(backup)) {
+                LogFailure("{} is damaged (found so by the last run) and is set aside", file.string());
+                SetAside();
+            }
+            fs::remove(mark);
+        }
         // The file, then the good copy in its place, then a new one.
         if (!OpenOrSetAside(values) && !OpenOrSetAside(values)) Open(values);
     } catch (const std::exception& error) {
@@ -198,6 +212,13 @@ bool PreferenceFile::BackUp() {
 }
 
 void PreferenceFile::CopyValues(const PreferenceMap& values) {
+    // The mark comes first: a good copy newer than the file must never be found without it.
+    if (!marked) {
+        if (!std::ofstream(mark)) throw std::runtime_error("cannot write " + mark.filename().string());
+        // The damaged log is kept as it was found rather than folded into the file.
+        sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        marked = true;
+    }
     RenewCopy([&values](const fs::path& fresh) { WriteCopy(fresh, values); });
 }
 

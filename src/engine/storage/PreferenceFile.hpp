@@ -28,8 +28,9 @@ public:
     // Renews the good copy from the file, and answers whether the file is sound; a damaged file is not copied. On any
     // other failure the old copy stays.
     bool BackUp();
-    // Writes the good copy from `values`, which are what a damaged file ought to hold. Throws on failure, and the old
-    // copy stays.
+    // Writes the good copy from `values`, which are what a damaged file ought to hold. From the first call on, the
+    // next launch sets the file aside whatever it then finds there, and the good copy takes its place. Throws on
+    // failure, and the old copy stays.
     void CopyValues(const PreferenceMap& values);
 
 private:
@@ -43,5 +44,8 @@ private:
 
     std::filesystem::path file;
     std::filesystem::path backup;
+    // Beside the file while the good copy is newer than it, which only damage makes so.
+    std::filesystem::path mark;
     std::unique_ptr<SQLite::Database> database;
+    bool marked = false;
 };

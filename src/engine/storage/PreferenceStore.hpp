@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 #include "engine/storage/FolderLock.hpp"
@@ -15,8 +14,7 @@ public:
     explicit PreferenceStore(const std::filesystem::path& folder);
     ~PreferenceStore();
 
-    // Hands the changes over if a flush was asked for or they have waited long enough, and all the values whenever
-    // the writer needs them.
+    // Hands the changes over if a flush was asked for or they have waited long enough.
     void EndFrame();
     // Hands them over now and waits; the good copy is renewed too.
     void SaveNow();
@@ -26,14 +24,12 @@ public:
 private:
     enum class Backup { Keep, Renew };
 
-    // What the writer is to save. The values are all of them as of the latest hand-over, which a damaged file needs
-    // in place of the changes; they are left out while the file is sound and no renewal of the good copy asks for them.
+    // What the writer is to save.
     struct Work {
         PreferenceChanges changes;
         bool renew = false;
-        std::optional<PreferenceMap> values;
 
-        bool IsEmpty() const { return changes.empty() && !renew && !values; }
+        bool IsEmpty() const { return changes.empty() && !renew; }
     };
 
     void HandOver(Backup backup);
@@ -50,6 +46,9 @@ private:
     Work queued;
     std::uint64_t requested = 0;
     std::uint64_t attempted = 0;
-    bool damaged = false; // the writer's; the file stays in use until the next launch sets it aside
+    // The writer's. All the values as of the latest hand-over it has taken, so that the attempt that finds the file
+    // damaged writes the good copy from them at once.
+    PreferenceMap values;
+    bool damaged = false; // the file stays in use until the next launch sets it aside
     std::jthread writer;
 };

@@ -20,9 +20,6 @@ struct Memory {
     double unsavedSince = 0;
     bool flushAsked = false;
     std::atomic<Preferences::SavingState> saving = Preferences::SavingState::Sound;
-    // Set by the writer. Once the file is damaged every hand-over brings all the values.
-    std::atomic<bool> fileDamaged = false;
-    std::atomic<bool> valuesWanted = false;
 };
 
 Memory& memory = ProcessWide<Memory>();
@@ -36,6 +33,16 @@ const T* Find(std::string_view key) {
 void NoteChange(std::string_view key, std::optional<PreferenceValue> value) {
     if (memory.unsaved.empty()) memory.unsavedSince = Time::RealNow();
     memory.unsaved.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Apply(const PreferenceChanges& changes, PreferenceMap& values) {
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            values.insert_or_assign(key, *value);
+        } else {
+            values.erase(key);
+        }
+    }
 }
 
 void Set(std::string_view key, PreferenceValue value) {
@@ -95,7 +102,10 @@ Preferences::SavingState Preferences::Saving() {
 }
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
-    : lock(folder), file(folder, memory.values), writer([this](const std::stop_token& stop) { Write(stop); }) {}
+    : lock(folder),
+      file(folder, memory.values),
+      values(memory.values),
+      writer([this](const std::stop_token& stop) { Write(stop); }) {}
 
 PreferenceStore::~PreferenceStore() {
     SaveNow();
@@ -103,7 +113,7 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::EndFrame() {
     const bool due = std::exchange(memory.flushAsked, false) || Time::RealNow() - memory.unsavedSince >= LongestWait;
-    if (memory.valuesWanted.exchange(false) || (!memory.unsaved.empty() && due)) HandOver(Backup::Keep);
+    if (!memory.unsaved.empty() && due) HandOver(Backup::Keep);
 }
 
 void PreferenceStore::SaveNow() {
@@ -121,11 +131,6 @@ void PreferenceStore::HandOver(Backup backup) {
     memory.unsaved.merge(queued.changes); // of two changes to one key, the newer stays
     queued.changes = std::exchange(memory.unsaved, {});
     queued.renew |= backup == Backup::Renew;
-    if (backup == Backup::Renew || memory.fileDamaged) {
-        queued.values = memory.values;
-    } else {
-        queued.values.reset(); // older than the changes
-    }
     ++requested;
     changed.notify_all();
 }
@@ -144,13 +149,13 @@ void PreferenceStore::Write(const std::stop_token& stop) {
         const std::uint64_t request = requested;
         Work work = std::exchange(queued, {});
         guard.unlock();
+        // Changes left from a failed attempt come back under any newer ones, so this repeats nothing stale.
+        Apply(work.changes, values);
         Save(work);
         guard.lock();
         // What is left is tried again, with whatever has been handed over meanwhile.
         queued.changes.merge(work.changes);
         queued.renew |= work.renew;
-        if (request == requested && work.values) queued.values = std::move(work.values);
-        if (damaged && !queued.values && !queued.changes.empty()) memory.valuesWanted = true;
         attempted = request;
         changed.notify_all();
     }
@@ -160,8 +165,8 @@ void PreferenceStore::Save(Work& work) {
     try {
         if (!damaged && !work.changes.empty() && !file.Commit(work.changes)) FoundDamage();
         if (!damaged && work.renew && !file.BackUp()) FoundDamage();
-        if (damaged && work.values) file.CopyValues(*work.values);
-        if (!damaged || work.values) work = {};
+        if (damaged) file.CopyValues(values);
+        work = {};
         memory.saving = damaged ? Preferences::SavingState::FileDamaged : Preferences::SavingState::Sound;
     } catch (const std::exception& error) {
         if (memory.saving.exchange(Preferences::SavingState::Failing) != Preferences::SavingState::Failing) {
@@ -172,6 +177,5 @@ void PreferenceStore::Save(Work& work) {
 
 void PreferenceStore::FoundDamage() {
     damaged = true;
-    memory.fileDamaged = true;
     LogFailure("The saved progress has been damaged; the next launch sets it aside");
 }
