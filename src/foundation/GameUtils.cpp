@@ -4,22 +4,14 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/ParseNumber.hpp"
-#include "engine/device/Screen.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace GameUtils {
-namespace {
-
-float ScreenRatio() {
-    return Screen::Size().y / Screen::Size().x;
-}
-
-} // namespace
 
 void UpdateResolution() {
-    const float ratio = ScreenRatio();
-    const bool wide = ratio < 1.77777f;
-    width = wide ? 1920 / ratio : 1080;
-    heigh = wide ? 1920 : ratio * 1080;
+    const Vec2 canvas = CanvasScaler::SizeByAspect({1080, 1920});
+    width = canvas.x;
+    heigh = canvas.y;
 }
 
 int GetSegmentId(int segmentId) {

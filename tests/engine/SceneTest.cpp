@@ -192,6 +192,30 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_EQ(child.WorldScale(), Vec3(1));
 }
 
+// What a paused game writes every frame, a turn by nothing or the pose an object already has, changes nothing: the way
+// round through a normalisation or a parent's inverse would move it by a rounding step each time.
+TEST_F(SceneTest, ATurnByNothingOrThePoseHeldAlreadyLeavesATransformAsItIs) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetPosition({1.3f, 2.7f, -4.1f});
+    parent.SetRotation(Euler(17.3f, 231.7f, 3.1f));
+    parent.SetLocalScale(1.7f);
+    SceneObject& child = SceneObject::Create("Child", &parent);
+    child.SetLocalPosition({0.3f, 1.1f, 0.7f});
+    child.SetLocalRotation(Euler(-12.9f, 33.3f, 0.4f));
+    const Quat parentRotation = parent.LocalRotation();
+    const Vec3 childPosition = child.LocalPosition();
+    const Quat childRotation = child.LocalRotation();
+    for (int frame = 0; frame < 60; ++frame) {
+        parent.SetRotation(Lerp(parent.Rotation(), Euler(0, 90, 0), 0));
+        child.SetRotation(Lerp(child.Rotation(), Euler(0, 90, 0), 0));
+        child.SetRotation(Slerp(child.Rotation(), Euler(0, 90, 0), -1));
+        child.SetPosition(child.Position());
+    }
+    EXPECT_EQ(parent.LocalRotation(), parentRotation);
+    EXPECT_EQ(child.LocalRotation(), childRotation);
+    EXPECT_EQ(child.LocalPosition(), childPosition);
+}
+
 TEST_F(SceneTest, ChildrenKeepTheirOrderAsOthersComeAndGo) {
     SceneObject& parent = SceneObject::Create("Parent");
     std::map<char, SceneObject*> child;

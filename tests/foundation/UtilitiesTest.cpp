@@ -54,8 +54,11 @@ TEST_F(UtilitiesTest, SegmentsAnglesAndTheReferenceCanvas) {
     for (const auto& [angle, wrapped] : {std::pair{190.f, -170.f}, {540, 180}, {-190, -190}}) {
         EXPECT_EQ(GameUtils::WrapAngle(angle), wrapped);
     }
-    for (const auto& [screen, canvas] :
-         {std::pair<Vec2, Vec2>{{540, 960}, {1080, 1920}}, {{1536, 2048}, {1440, 1920}}}) {
+    // As the canvas scaler fits it: a shape that rounds to the reference's keeps the width.
+    for (const auto& [screen, canvas] : {std::pair<Vec2, Vec2>{{540, 960}, {1080, 1920}},
+                                         {{1000, 1776}, {1080, 1918.08f}},
+                                         {{1080, 1914}, {1080 * 1920 / 1914.f, 1920}},
+                                         {{1536, 2048}, {1440, 1920}}}) {
         Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         GameUtils::UpdateResolution();
         EXPECT_FLOAT_EQ(GameUtils::width, canvas.x);

@@ -38,11 +38,13 @@ Color Lerp(const Color& from, const Color& to, float t) {
 
 Quat Lerp(const Quat& from, const Quat& to, float t) {
     t = Clamp01(t);
+    if (t == 0) return from;
     return glm::normalize(from * (1 - t) + (glm::dot(from, to) < 0 ? -to : to) * t);
 }
 
 Quat Slerp(const Quat& from, const Quat& to, float t) {
-    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+    t = Clamp01(t);
+    return t == 0 ? from : glm::normalize(glm::slerp(from, to, t));
 }
 
 float Angle(Vec3 a, Vec3 b) {

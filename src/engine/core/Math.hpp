@@ -81,6 +81,8 @@ T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * Clamp01(t);
 }
 Color Lerp(const Color& from, const Color& to, float t);
+// Both give a unit quaternion, but a factor of 0 gives `from` as it is: a turn by nothing, made every frame of a pause,
+// must not move what it turns by a rounding step each time.
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
 

@@ -18,8 +18,22 @@ public:
     Quat Rotation() const { return base ? base->Rotation() * localRotation : localRotation; }
     // The product of the local scales up to the root.
     Vec3 WorldScale() const { return base ? base->WorldScale() * localScale : localScale; }
-    void SetPosition(Vec3 position) { localPosition = base ? base->InverseTransformPoint(position) : position; }
-    void SetRotation(const Quat& rotation) { localRotation = base ? Inverse(base->Rotation()) * rotation : rotation; }
+    // A world value that the transform already has leaves it untouched: the way back through the parent would move it
+    // by a rounding step, and what is written every frame of a pause would never hold still.
+    void SetPosition(Vec3 position) {
+        if (!base) {
+            localPosition = position;
+        } else if (position != Position()) {
+            localPosition = base->InverseTransformPoint(position);
+        }
+    }
+    void SetRotation(const Quat& rotation) {
+        if (!base) {
+            localRotation = rotation;
+        } else if (const Quat parent = base->Rotation(); parent * localRotation != rotation) {
+            localRotation = Inverse(parent) * rotation;
+        }
+    }
     // Does nothing when `point` is where the transform stands.
     void LookAt(Vec3 point, Vec3 up = Direction::Up);
 

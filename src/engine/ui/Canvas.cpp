@@ -48,6 +48,16 @@ UiScope ScopeAbove(const SceneObject& object, bool drawing) {
     return parent ? Enter(*parent, ScopeAbove(*parent, drawing)) : UiScope{.drawing = drawing};
 }
 
+// 1 keeps the reference height, 0 its width, as `MatchBy::Aspect` says.
+float AspectMatch(Vec2 referenceSize) {
+    return Screen::RoundedAspect() < Screen::RoundedAspect(referenceSize) ? 1 : 0;
+}
+
+float ScaleFor(Vec2 referenceSize, float match) {
+    const Vec2 ratio = Screen::Size() / referenceSize;
+    return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+}
+
 // An inner canvas does its own walks.
 bool IsWalked(const SceneObject& child) {
     const auto isCanvas = [](const auto& component) { return &component->Type() == &TypeOf<Canvas>(); };
@@ -136,9 +146,12 @@ void Canvas::Draw(DrawList& list, const Viewpoint&) {
     DrawTree(Owner(), ScopeAbove(Owner(), true), list);
 }
 
+Vec2 CanvasScaler::SizeByAspect(Vec2 referenceSize) {
+    return Screen::Size() / ScaleFor(referenceSize, AspectMatch(referenceSize));
+}
+
 float CanvasScaler::Match() const {
-    if (matchBy == MatchBy::Number) return match;
-    return Screen::RoundedAspect() < Screen::RoundedAspect(referenceSize) ? 1 : 0;
+    return matchBy == MatchBy::Number ? match : AspectMatch(referenceSize);
 }
 
 void CanvasScaler::SetMatch(float value) {
@@ -153,9 +166,7 @@ void CanvasScaler::MatchByAspect() {
 }
 
 float CanvasScaler::ScaleFactor() const {
-    const Vec2 ratio = Screen::Size() / referenceSize;
-    const float weight = Match();
-    return std::pow(ratio.x, 1 - weight) * std::pow(ratio.y, weight);
+    return ScaleFor(referenceSize, Match());
 }
 
 void CanvasScaler::Refit() {

@@ -152,9 +152,14 @@ void ShootObject::Shine() {
     }
 }
 
+// A bolt flickers as game time passes. While none passes it holds still, unless its ends have moved.
 void ShootObject::Zap() {
     const Vec3 end = ModifyTargetPosWithTgtRadius();
-    for (const Ref<LineRenderer>& bolt : lightningRenderers) DrawBolt(bolt->points, end);
+    for (const Ref<LineRenderer>& bolt : lightningRenderers) {
+        const std::vector<Vec3>& points = bolt->points;
+        const bool holds = points.size() >= 2 && points.front() == GetPos() && points.back() == end;
+        if (Time::Delta() > 0 || !holds) DrawBolt(bolt->points, end);
+    }
     zapTimer -= Time::Delta() * static_cast<float>(std::max<std::size_t>(lightningRenderers.size(), 1));
     if (zapTimer <= 0) Hit(end);
 }
