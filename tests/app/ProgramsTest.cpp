@@ -43,6 +43,9 @@ protected:
 
 TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
     const FolderLock busy(home.Location() / "busy");
+    // The commands, which a recording onto them would empty before they are read.
+    const std::string script = "launch\nquit\n";
+    std::ofstream(home.Location() / "s.txt") << script;
     const std::pair<std::string, std::string> cases[] = {
         {"mergehold --frobnicate", "--frobnicate"},
         {"mergehold --size 10", "--size"},
@@ -60,6 +63,10 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"mkfifo pipe.wav && timeout 20 mergehold-playtest --record pipe.wav", "pipe.wav: it cannot be rewound"},
         {"mergehold-playtest --record /dev/stdout", "/dev/stdout: the answers go to it"},
         {"ln errors log.wav && mergehold-playtest --record log.wav", "log.wav: the log goes to it"},
+        {"mergehold-playtest --record s.txt s.txt", "s.txt: the commands come from it"},
+        {"mergehold-playtest --record ./s.txt <s.txt", "./s.txt: the commands come from it"},
+        {"ln s.txt script.wav && mergehold-playtest --record script.wav s.txt", "script.wav: the commands come from it"},
+        {"ln -s s.txt link.txt && mergehold-playtest --record s.txt link.txt", "s.txt: the commands come from it"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);
@@ -67,6 +74,7 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         EXPECT_THAT(outcome.errors, HasSubstr(complaint)) << command;
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
     }
+    EXPECT_EQ(*ReadFile(home.Location() / "s.txt"), script);
     EXPECT_EQ(Shell("mergehold --version").output, "1.3.3\n");
 }
 
