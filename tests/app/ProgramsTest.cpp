@@ -240,4 +240,15 @@ TEST_F(ProgramsTest, KillSavesNothingMoreWhereQuitSavesAll) {
     EXPECT_EQ(Shell("mkdir tmp && TMPDIR=$PWD/tmp mergehold-playtest >/dev/null && ls tmp", "kill").output, "");
 }
 
+// Some rounds mash over the consent form of a fresh folder rather than accept it, and some stay in the background
+// long enough for the return to bring the app-open advert; the summary counts them beside the rest.
+TEST_F(ProgramsTest, TheMashingSoakMeetsTheConsentFormAndTheAdvertAtAReturn) {
+    const Outcome soak = Shell("mergehold-soak mashed 8 2");
+    EXPECT_EQ(soak.exitCode, 0) << soak.errors;
+    EXPECT_THAT(soak.output, HasSubstr("      8  passed\n"));
+    EXPECT_THAT(soak.output, HasSubstr("rounds that mashed over the consent form\n"));
+    EXPECT_THAT(soak.output, HasSubstr("rounds that stayed away over 10 s\n"));
+    EXPECT_THAT(soak.output, HasSubstr("rounds that came back to the app-open advert\n"));
+}
+
 } // namespace

@@ -21,12 +21,27 @@ namespace {
 constexpr double MashSeconds = 300;
 constexpr double RecoverySeconds = 900;
 
+// What a round meets besides the battle: the consent form, in a fresh folder, and the advert that a long stay in the
+// background brings. Drawn apart from the round's dice, so that a round that meets neither mashes as it always has.
+struct Detours {
+    explicit Detours(int seed) {
+        RandomStream draws(static_cast<std::uint64_t>(seed) * 104729);
+        meetsForm = draws.Value() < 0.2f;
+        staysAway = draws.Value() < 0.3f;
+    }
+
+    bool meetsForm;
+    bool staysAway;
+};
+
 // What it throws is logged as an error, in the first frame that breaks a rule.
 void WatchEveryFrame() {
     Application::OnOverlayFrame().Connect([](float) {
         if (Logger::ErrorCount() > 0) return;
-        const DataCreatePlayer& record = GameManager::Instance()->dataCreatePlayer;
         Require(CURRENT_GOLD() >= 0, "the gold is negative");
+        // The board is the battle scene's.
+        if (!Observe::ScreenState()) return;
+        const DataCreatePlayer& record = GameManager::Instance()->dataCreatePlayer;
         Require(!record.isPassTutorial || std::ranges::is_permutation(record.slots, TowerManager::Occupancy()),
                 "the saved slots do not mirror the board");
     });
@@ -71,21 +86,24 @@ void RequireNoDeadEnd(Playtest& game) {
 
 void CheckMashed(Round& round) {
     static constexpr glm::ivec2 Sizes[] = {{540, 960}, {1080, 2340}, {1080, 2400}, {1536, 2048}};
+    const Detours detours(round.seed);
     CommandLine options = round.Options();
     options.size = round.Pick(Sizes);
     Playtest game(options);
-    if (round.Chance(0.9f)) round.WriteRandomSave();
-    LaunchIntoBattle(game);
+    if (detours.meetsForm) {
+        LaunchIntoConsentForm(game);
+        round.NoteOnce("rounds that mashed over the consent form");
+    } else {
+        if (round.Chance(0.9f)) round.WriteRandomSave();
+        LaunchIntoBattle(game);
+    }
     WatchEveryFrame();
 
-    Masher masher(game, round);
-    const auto note = [&](std::string_view seen) {
-        const std::string text = fmt::format("rounds that saw {}", seen);
-        if (std::ranges::count(round.notes, text) == 0) round.notes.push_back(text);
-    };
+    Masher masher(game, round, detours.staysAway);
+    const auto note = [&](std::string_view seen) { round.NoteOnce(fmt::format("rounds that saw {}", seen)); };
     while (game.Seconds() < MashSeconds) {
         masher.Act();
-        note(EnumName(*Observe::ScreenState()));
+        if (const auto screen = Observe::ScreenState()) note(EnumName(*screen));
         if (LocalServices::Overlay() != "none") note(LocalServices::Overlay());
     }
     masher.Relent();

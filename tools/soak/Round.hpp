@@ -24,6 +24,8 @@ public:
     CommandLine Options() const;
     // Progress such as a player has at some stage of the game. Call it before the launch.
     void WriteRandomSave();
+    // The totals count rounds, so a round notes a thing once however often it comes across it.
+    void NoteOnce(std::string note);
 
     const int seed;
     RandomStream dice;
@@ -35,6 +37,8 @@ public:
 void Require(bool holds, const std::string& otherwise);
 // Launches, and gets past forms and adverts to the battle scene's first frame.
 void LaunchIntoBattle(Playtest& game);
+// Launches in a folder that holds no answer to the consent form, and returns once the form shows, unanswered.
+void LaunchIntoConsentForm(Playtest& game);
 
 // SIGKILL at a random moment, then a relaunch that must find a state which the game really had.
 void CheckKilled(Round& round);
