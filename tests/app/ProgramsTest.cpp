@@ -65,7 +65,7 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"ln errors log.wav && mergehold-playtest --record log.wav", "log.wav: the log goes to it"},
         {"mergehold-playtest --record s.txt s.txt", "s.txt: the commands come from it"},
         {"mergehold-playtest --record ./s.txt <s.txt", "./s.txt: the commands come from it"},
-        {"ln s.txt script.wav && mergehold-playtest --record script.wav s.txt", "script.wav: the commands come from it"},
+        {"ln s.txt s.wav && mergehold-playtest --record s.wav s.txt", "s.wav: the commands come from it"},
         {"ln -s s.txt link.txt && mergehold-playtest --record s.txt link.txt", "s.txt: the commands come from it"},
     };
     for (const auto& [command, complaint] : cases) {
