@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <mutex>
 
 #include <fmt/core.h>
 
@@ -34,10 +36,42 @@ struct Detours {
     bool staysAway;
 };
 
+// Every error of the round, failures too. A service that the masher broke may log some by design, at the launch that
+// the consent form holds up, and those alone are excused.
+class ErrorLines {
+public:
+    ErrorLines() {
+        Logger::Listen([heard = heard](LogLevel level, std::string_view line) {
+            if (level != LogLevel::Error && level != LogLevel::Failure) return;
+            const std::scoped_lock lock(heard->mutex);
+            heard->lines.emplace_back(line);
+        });
+    }
+
+    int Unexcused(const Masher& masher) const {
+        const auto isExcused = [&](const std::string& line) {
+            return std::ranges::any_of(masher.Broken(), [&](ServiceFault fault) {
+                return std::ranges::any_of(ErrorsOfFailing(fault),
+                                           [&](const std::string& start) { return line.starts_with(start); });
+            });
+        };
+        const std::scoped_lock lock(heard->mutex);
+        return static_cast<int>(std::ranges::count_if(heard->lines, std::not_fn(isExcused)));
+    }
+
+private:
+    struct Heard {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    // The logger hears lines until the engine shuts down, which may be after this goes.
+    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+};
+
 // What it throws is logged as an error, in the first frame that breaks a rule.
-void WatchEveryFrame() {
-    Application::OnOverlayFrame().Connect([](float) {
-        if (Logger::ErrorCount() > 0) return;
+void WatchEveryFrame(const ErrorLines& errors, const Masher& masher) {
+    Application::OnOverlayFrame().Connect([&errors, &masher](float) {
+        if (errors.Unexcused(masher) > 0) return;
         Require(CURRENT_GOLD() >= 0, "the gold is negative");
         // The board is the battle scene's.
         if (!Observe::ScreenState()) return;
@@ -90,6 +124,7 @@ void CheckMashed(Round& round) {
     CommandLine options = round.Options();
     options.size = round.Pick(Sizes);
     Playtest game(options);
+    const ErrorLines errors;
     if (detours.meetsForm) {
         LaunchIntoConsentForm(game);
         round.NoteOnce("rounds that mashed over the consent form");
@@ -97,9 +132,8 @@ void CheckMashed(Round& round) {
         if (round.Chance(0.9f)) round.WriteRandomSave();
         LaunchIntoBattle(game);
     }
-    WatchEveryFrame();
-
     Masher masher(game, round, detours.staysAway);
+    WatchEveryFrame(errors, masher);
     const auto note = [&](std::string_view seen) { round.NoteOnce(fmt::format("rounds that saw {}", seen)); };
     while (game.Seconds() < MashSeconds) {
         masher.Act();
@@ -108,5 +142,5 @@ void CheckMashed(Round& round) {
     }
     masher.Relent();
     RequireNoDeadEnd(game);
-    Require(game.Errors() == 0, "an error was logged");
+    Require(errors.Unexcused(masher) == 0, "an error was logged");
 }

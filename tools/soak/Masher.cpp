@@ -110,4 +110,5 @@ void Masher::BreakSomething() {
     Device::OverrideReachability(round.Chance(0.75f));
     const ServiceFault fault{round.dice.Range(0, FaultCount)};
     LocalServices::SetFailing(fault, !LocalServices::IsFailing(fault));
+    if (LocalServices::IsFailing(fault)) broken.insert(fault);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "soak/Round.hpp"
 
 // A player with no sense and no luck: random taps and drags, pauses, a network that drops and adverts that fail.
@@ -12,6 +14,8 @@ public:
     void Act();
     // Lets go of the screen and mends whatever it broke.
     void Relent();
+    // Every service that it has made fail at any time, as what was asked of one then may be answered later.
+    const std::set<ServiceFault>& Broken() const { return broken; }
 
 private:
     Vec2 AnyPoint();
@@ -26,4 +30,5 @@ private:
     Playtest& game;
     Round& round;
     const bool staysAway;
+    std::set<ServiceFault> broken;
 };

@@ -55,6 +55,15 @@ void Require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
 }
 
+std::vector<std::string> ErrorsOfFailing(ServiceFault fault) {
+    switch (fault) {
+        case ServiceFault::DependencyCheck:
+            return {"Analytics is unavailable: ", "Remote configuration is unavailable: "};
+        case ServiceFault::ConsentUpdate: return {"OnConsentInfoUpdated === Error: "};
+        default: return {};
+    }
+}
+
 void LaunchIntoBattle(Playtest& game) {
     game.Launch();
     while (!Observe::ScreenState()) {
