@@ -249,6 +249,10 @@ TEST_F(ProgramsTest, TheMashingSoakMeetsTheConsentFormAndTheAdvertAtAReturn) {
     EXPECT_THAT(soak.output, HasSubstr("rounds that mashed over the consent form\n"));
     EXPECT_THAT(soak.output, HasSubstr("rounds that stayed away over 10 s\n"));
     EXPECT_THAT(soak.output, HasSubstr("rounds that came back to the app-open advert\n"));
+    // This round breaks the dependency check while the form holds up the launch, and the game says so by design.
+    const Outcome broken = Shell("mergehold-soak mashed 1 1 793");
+    EXPECT_EQ(broken.exitCode, 0) << broken.errors;
+    EXPECT_THAT(broken.errors, HasSubstr("error: Remote configuration is unavailable: Missing"));
 }
 
 } // namespace
