@@ -43,6 +43,9 @@ protected:
 
 TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
     const FolderLock busy(home.Location() / "busy");
+    // The commands, which a recording onto them would empty before they are read.
+    const std::string script = "launch\nquit\n";
+    std::ofstream(home.Location() / "s.txt") << script;
     const std::pair<std::string, std::string> cases[] = {
         {"mergehold --frobnicate", "--frobnicate"},
         {"mergehold --size 10", "--size"},
@@ -60,6 +63,10 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"mkfifo pipe.wav && timeout 20 mergehold-playtest --record pipe.wav", "pipe.wav: it cannot be rewound"},
         {"mergehold-playtest --record /dev/stdout", "/dev/stdout: the answers go to it"},
         {"ln errors log.wav && mergehold-playtest --record log.wav", "log.wav: the log goes to it"},
+        {"mergehold-playtest --record s.txt s.txt", "s.txt: the commands come from it"},
+        {"mergehold-playtest --record ./s.txt <s.txt", "./s.txt: the commands come from it"},
+        {"ln s.txt s.wav && mergehold-playtest --record s.wav s.txt", "s.wav: the commands come from it"},
+        {"ln -s s.txt link.txt && mergehold-playtest --record s.txt link.txt", "s.txt: the commands come from it"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);
@@ -67,6 +74,7 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         EXPECT_THAT(outcome.errors, HasSubstr(complaint)) << command;
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
     }
+    EXPECT_EQ(*ReadFile(home.Location() / "s.txt"), script);
     EXPECT_EQ(Shell("mergehold --version").output, "1.3.3\n");
 }
 
@@ -230,6 +238,21 @@ TEST_F(ProgramsTest, KillSavesNothingMoreWhereQuitSavesAll) {
     EXPECT_THAT(storedAfter("quit"), HasSubstr("createdTimestamp"));
     EXPECT_THAT(storedAfter("kill"), AllOf(HasSubstr("user_consent"), Not(HasSubstr("createdTimestamp"))));
     EXPECT_EQ(Shell("mkdir tmp && TMPDIR=$PWD/tmp mergehold-playtest >/dev/null && ls tmp", "kill").output, "");
+}
+
+// Some rounds mash over the consent form of a fresh folder rather than accept it, and some stay in the background
+// long enough for the return to bring the app-open advert; the summary counts them beside the rest.
+TEST_F(ProgramsTest, TheMashingSoakMeetsTheConsentFormAndTheAdvertAtAReturn) {
+    const Outcome soak = Shell("mergehold-soak mashed 8 2");
+    EXPECT_EQ(soak.exitCode, 0) << soak.errors;
+    EXPECT_THAT(soak.output, HasSubstr("      8  passed\n"));
+    EXPECT_THAT(soak.output, HasSubstr("rounds that mashed over the consent form\n"));
+    EXPECT_THAT(soak.output, HasSubstr("rounds that stayed away over 10 s\n"));
+    EXPECT_THAT(soak.output, HasSubstr("rounds that came back to the app-open advert\n"));
+    // This round breaks the dependency check while the form holds up the launch, and the game says so by design.
+    const Outcome broken = Shell("mergehold-soak mashed 1 1 793");
+    EXPECT_EQ(broken.exitCode, 0) << broken.errors;
+    EXPECT_THAT(broken.errors, HasSubstr("error: Remote configuration is unavailable: Missing"));
 }
 
 } // namespace

@@ -59,11 +59,22 @@ double SecondsOf(std::uint32_t dataBytes) {
 }
 
 // Only a regular file can be told apart: a device such as /dev/null may be open any number of times.
+bool IsSameRegularFile(const struct stat& one, const struct stat& other) {
+    return S_ISREG(one.st_mode) && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 bool IsOpenAs(const std::filesystem::path& file, int descriptor) {
     struct stat named {};
     struct stat open {};
-    return stat(file.c_str(), &named) == 0 && fstat(descriptor, &open) == 0 && S_ISREG(open.st_mode) &&
-           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+    return stat(file.c_str(), &named) == 0 && fstat(descriptor, &open) == 0 && IsSameRegularFile(named, open);
+}
+
+// Under any of its names: a link, another spelling of the path.
+bool IsNamedAs(const std::filesystem::path& file, const std::filesystem::path& other) {
+    struct stat named {};
+    struct stat otherNamed {};
+    return stat(file.c_str(), &named) == 0 && stat(other.c_str(), &otherNamed) == 0 &&
+           IsSameRegularFile(named, otherNamed);
 }
 
 bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
@@ -79,7 +90,7 @@ bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
 
 } // namespace
 
-Recording::Recording(std::filesystem::path path) : file(std::move(path)) {
+Recording::Recording(std::filesystem::path path, const std::filesystem::path& script) : file(std::move(path)) {
     const auto refuse = [this](const std::string& reason) {
         if (descriptor >= 0) close(descriptor);
         throw FatalError(fmt::format("cannot write the recording {}: {}", file.string(), reason));
@@ -92,6 +103,7 @@ Recording::Recording(std::filesystem::path path) : file(std::move(path)) {
     // Opening empties the file, before anything else could be written.
     if (IsOpenAs(file, STDOUT_FILENO)) refuse("the answers go to it");
     if (IsOpenAs(file, STDERR_FILENO)) refuse("the log goes to it");
+    if (script.empty() ? IsOpenAs(file, STDIN_FILENO) : IsNamedAs(file, script)) refuse("the commands come from it");
     descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) refuse(std::strerror(errno));
     if (lseek(descriptor, 0, SEEK_SET) != 0) refuse(Unrewindable);

@@ -11,8 +11,8 @@
 class Recording {
 public:
     // Throws a `FatalError` when the file cannot be written, cannot be rewound to bring its header up to date, or is
-    // where the answers or the log go.
-    explicit Recording(std::filesystem::path file);
+    // where the answers or the log go, or where the commands come from: the script, or standard input without one.
+    Recording(std::filesystem::path file, const std::filesystem::path& script);
     ~Recording();
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;

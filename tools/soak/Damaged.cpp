@@ -90,11 +90,11 @@ std::vector<std::string> BreakAService(Round& round) {
     if (!round.Chance(0.2f)) return {};
     if (round.Chance(0.5f)) {
         LocalServices::SetFailing(ServiceFault::DependencyCheck);
-        return {"Analytics is unavailable: ", "Remote configuration is unavailable: "};
+        return ErrorsOfFailing(ServiceFault::DependencyCheck);
     }
     LocalServices::SetFailing(ServiceFault::ConsentUpdate);
     if (Preferences::Has("user_consent")) return {};
-    return {"OnConsentInfoUpdated === Error: "};
+    return ErrorsOfFailing(ServiceFault::ConsentUpdate);
 }
 
 // Answers how many complaints about unreadable data were logged. A broken service's are the only other errors allowed.

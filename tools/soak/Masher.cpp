@@ -9,12 +9,20 @@
 #include "engine/ui/Pointer.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "foundation/GameUtils.hpp"
+#include "playtest/Observe.hpp"
 #include "playtest/Targets.hpp"
+#include "sdk/local/LocalServices.hpp"
 #include "sdk/local/ServiceFault.hpp"
 
 namespace {
 
 constexpr int FaultCount = boost::mp11::mp_size<boost::describe::describe_enumerators<ServiceFault>>::value;
+// Past the 10 s after which a return brings the app-open advert, by a frame at least.
+constexpr float LongStay[] = {10.1f, 120.f};
+
+bool SeesBoard() {
+    return Observe::ScreenState().has_value();
+}
 
 } // namespace
 
@@ -41,11 +49,12 @@ Vec2 Masher::AnyPoint() {
 }
 
 Vec2 Masher::AnySlot() {
+    if (!SeesBoard()) return AnyPoint();
     return Targets::SlotPoint(round.dice.Range(0, GameUtils::BOARD_SLOT_COUNT));
 }
 
 Vec2 Masher::AnyDrop() {
-    if (round.Chance(0.8f)) return AnySlot();
+    if (!SeesBoard() || round.Chance(0.8f)) return AnySlot();
     return round.Chance(0.4f) ? Targets::Locate("trash") : AnyPoint();
 }
 
@@ -87,12 +96,19 @@ void Masher::Drum() {
 
 void Masher::Minimise() {
     Application::SetPaused(PauseCause::Background, true);
-    game.Wait(round.dice.Range(0.f, 2.f));
+    const bool stayLong = staysAway && round.Chance(0.5f);
+    game.Wait(stayLong ? round.dice.Range(LongStay[0], LongStay[1]) : round.dice.Range(0.f, 2.f));
     Application::SetPaused(PauseCause::Background, false);
+    if (!stayLong) return;
+    round.NoteOnce("rounds that stayed away over 10 s");
+    // The game hears of the return in the next frame.
+    game.Step();
+    if (LocalServices::Overlay() == "appOpen") round.NoteOnce("rounds that came back to the app-open advert");
 }
 
 void Masher::BreakSomething() {
     Device::OverrideReachability(round.Chance(0.75f));
     const ServiceFault fault{round.dice.Range(0, FaultCount)};
     LocalServices::SetFailing(fault, !LocalServices::IsFailing(fault));
+    if (LocalServices::IsFailing(fault)) broken.insert(fault);
 }

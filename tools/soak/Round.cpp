@@ -1,5 +1,7 @@
 #include "soak/Round.hpp"
 
+#include <algorithm>
+
 #include "engine/storage/Preferences.hpp"
 #include "foundation/GameUtils.hpp"
 #include "player_state/progress/PlayerDataPrefabs.hpp"
@@ -45,8 +47,21 @@ void Round::WriteRandomSave() {
     UtilityGame::SaveUserData(record);
 }
 
+void Round::NoteOnce(std::string note) {
+    if (std::ranges::count(notes, note) == 0) notes.push_back(std::move(note));
+}
+
 void Require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
+}
+
+std::vector<std::string> ErrorsOfFailing(ServiceFault fault) {
+    switch (fault) {
+        case ServiceFault::DependencyCheck:
+            return {"Analytics is unavailable: ", "Remote configuration is unavailable: "};
+        case ServiceFault::ConsentUpdate: return {"OnConsentInfoUpdated === Error: "};
+        default: return {};
+    }
 }
 
 void LaunchIntoBattle(Playtest& game) {
@@ -59,5 +74,13 @@ void LaunchIntoBattle(Playtest& game) {
             }
         }
         if (!Observe::ScreenState()) game.Step();
+    }
+}
+
+void LaunchIntoConsentForm(Playtest& game) {
+    game.Launch();
+    while (LocalServices::Overlay() != "consent") {
+        Require(game.Seconds() < LongestStart, "the consent form does not show");
+        game.Step();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.hpp"
 #include "playtest/Playtest.hpp"
+#include "sdk/local/ServiceFault.hpp"
 
 // One round of a whole-game check. Its seed decides all that it does, and it fails by throwing.
 class Round {
@@ -24,6 +25,8 @@ public:
     CommandLine Options() const;
     // Progress such as a player has at some stage of the game. Call it before the launch.
     void WriteRandomSave();
+    // The totals count rounds, so a round notes a thing once however often it comes across it.
+    void NoteOnce(std::string note);
 
     const int seed;
     RandomStream dice;
@@ -33,8 +36,12 @@ public:
 };
 
 void Require(bool holds, const std::string& otherwise);
+// How the errors begin, in order, that the game logs by design when that service fails at a launch; most log none.
+std::vector<std::string> ErrorsOfFailing(ServiceFault fault);
 // Launches, and gets past forms and adverts to the battle scene's first frame.
 void LaunchIntoBattle(Playtest& game);
+// Launches in a folder that holds no answer to the consent form, and returns once the form shows, unanswered.
+void LaunchIntoConsentForm(Playtest& game);
 
 // SIGKILL at a random moment, then a relaunch that must find a state which the game really had.
 void CheckKilled(Round& round);
