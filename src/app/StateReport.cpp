@@ -24,17 +24,18 @@ FacedState Faced() {
 }
 
 void ReportStateChanges(std::function<void(std::string_view)> write) {
-    Application::OnOverlayFrame().Connect([write = std::move(write), told = std::optional<FacedState>()](float) mutable {
-        FacedState now = Faced();
-        if (now == told) return;
-        const Json line(Json::Members{
-            {"seconds", std::round(Time::RealNow() * 1000) / 1000},
-            {"scene", now.scene},
-            {"screen", std::string(now.screen)},
-            {"battle", std::string(now.battle)},
-            {"overlay", std::string(now.overlay)},
+    Application::OnOverlayFrame().Connect(
+        [write = std::move(write), told = std::optional<FacedState>()](float) mutable {
+            FacedState now = Faced();
+            if (now == told) return;
+            const Json line(Json::Members{
+                {"seconds", std::round(Time::RealNow() * 1000) / 1000},
+                {"scene", now.scene},
+                {"screen", std::string(now.screen)},
+                {"battle", std::string(now.battle)},
+                {"overlay", std::string(now.overlay)},
+            });
+            write(line.Dump());
+            told = std::move(now);
         });
-        write(line.Dump());
-        told = std::move(now);
-    });
 }

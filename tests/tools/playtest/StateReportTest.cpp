@@ -30,21 +30,28 @@ protected:
     }
 
     // After the command, and the frame that draws what it brought, the report's last line names what the playtest
-    // tool's state names. Answers that last line, without the seconds.
+    // tool's state names. Answers that last line in words.
     std::string Faces(const std::string& command) {
         Run(command);
         game.Step();
         if (reported.empty()) return "nothing reported";
-        const Json& last = reported.back();
-        std::string faced;
         for (const char* field : FacedFields) {
-            const Json* said = last.Find(field);
+            const Json* said = reported.back().Find(field);
             EXPECT_TRUE(said && *said == Observe::Field(game, field))
                 << "after " << command << ", " << field << " is " << Observe::Field(game, field).Dump()
-                << " but the report says " << last.Dump();
-            faced += (faced.empty() ? "" : " ") + (said ? *said->As<std::string>() : "?");
+                << " but the report says " << reported.back().Dump();
         }
-        return faced;
+        return Words(reported.back());
+    }
+
+    // The line without its seconds.
+    static std::string Words(const Json& line) {
+        std::string words;
+        for (const char* field : FacedFields) {
+            const Json* said = line.Find(field);
+            words += (words.empty() ? "" : " ") + (said && said->As<std::string>() ? *said->As<std::string>() : "?");
+        }
+        return words;
     }
 
     TemporaryFolder folder;
@@ -80,11 +87,9 @@ TEST_F(StateReportTest, EachChangeOfSceneScreenBattleOrOverlayIsOneLineInTheFram
     EXPECT_EQ(Faces("wait 10"), "GamePlay Play Playing none");
     EXPECT_EQ(Faces("tap GameUI.storeButton"), "GamePlay Store Playing none");
 
-    // Nothing was told twice over, and each line brought a change.
+    // Nothing was told twice over: each line brought a change.
     for (std::size_t line = 1; line < reported.size(); ++line) {
-        bool changed = false;
-        for (const char* field : FacedFields) changed |= !(*reported[line].Find(field) == *reported[line - 1].Find(field));
-        EXPECT_TRUE(changed) << reported[line].Dump();
+        EXPECT_NE(Words(reported[line]), Words(reported[line - 1])) << "line " << line;
     }
 }
 
