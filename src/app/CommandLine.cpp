@@ -69,7 +69,11 @@ void DeclareOptions(CLI::App& app, Program program, CommandLine& line) {
            "--size", [&](const std::string& text) { line.size = ParseSize(text); }, "The picture's size")
         ->type_name("WxH");
     app.add_option("--set", line.settings, "Overrides a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
-    if (program != Program::Playtest) return;
+    if (program == Program::Game) {
+        app.add_flag("--report-state", line.reportState,
+                     "Prints a line of JSON whenever the scene, the screen, the battle or the overlay changes");
+        return;
+    }
 
     app.add_option("--seed", line.seed, "Seeds the random numbers")->type_name("N");
     app.add_option("--clock", line.clock, "The date at launch")

@@ -16,6 +16,9 @@ struct CommandLine {
     std::optional<glm::ivec2> size;
     std::vector<std::string> settings; // KEY=VALUE
 
+    // The game's own.
+    bool reportState = false;
+
     // The playtest tool's own.
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> clock;

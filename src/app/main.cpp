@@ -1,9 +1,13 @@
 #include <chrono>
+#include <cstdio>
 #include <random>
+
+#include <fmt/core.h>
 
 #include "app/CommandLine.hpp"
 #include "app/Folders.hpp"
 #include "app/Launch.hpp"
+#include "app/StateReport.hpp"
 #include "app/UserSettings.hpp"
 #include "engine/desktop/GameWindow.hpp"
 #include "engine/host/Engine.hpp"
@@ -37,6 +41,12 @@ int Play(const CommandLine& line) {
         .sound = SoundOutput::Device,
     });
     LaunchGame();
+    if (line.reportState) {
+        ReportStateChanges([](std::string_view report) {
+            fmt::print("{}\n", report);
+            std::fflush(stdout);
+        });
+    }
     window.Run(engine);
     return EXIT_SUCCESS;
 }
