@@ -84,6 +84,10 @@ LEFT_OUT = {
         "level_flow-tests": "a program of tests, which ctest runs test by test",
         "tools/balance --seeds $(seq 200)": "plays 800 whole games, for about an hour",
     },
+    "docs/playtest.md": {
+        "mergehold --report-state": WINDOW,
+        "tools/measure": "opens the real window and takes several minutes; window.measured-screens runs its check",
+    },
     "docs/motion.md": {
         "tools/loudness": "makes the takes of `tools/loudness --keep /tmp/loud`, which runs",
         "mergehold-playtest --record FILE": "FILE stands for a file of the reader's; ProgramsTest and sound.loudness "
