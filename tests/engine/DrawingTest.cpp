@@ -31,14 +31,40 @@ public:
     std::function<void(DrawList&)> paint;
 };
 
+// Draws in the world, for the cameras that see its layer.
+class Sticker : public Drawable {
+public:
+    void Draw(DrawList& list, const Viewpoint& view) override { paint(list, view); }
+
+    std::function<void(DrawList&, const Viewpoint&)> paint;
+};
+
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() { LoadScene("Renderers"); }
 
-    void AddOverlay(int sortingOrder, std::function<void(DrawList&)> paint) {
+    Overlay& AddOverlay(int sortingOrder, std::function<void(DrawList&)> paint) {
         auto& overlay = SceneObject::Create("Overlay").Add<Overlay>();
         overlay.sortingOrder = sortingOrder;
         overlay.paint = std::move(paint);
+        return overlay;
+    }
+
+    Sticker& AddSticker(int layer, std::function<void(DrawList&, const Viewpoint&)> paint) {
+        SceneObject& owner = SceneObject::Create("Sticker");
+        owner.SetLayer(layer);
+        auto& sticker = owner.Add<Sticker>();
+        // On top of the world and after its own drawables.
+        sticker.onTop = true;
+        sticker.sortingOrder = 10;
+        sticker.paint = std::move(paint);
+        return sticker;
+    }
+
+    // A rectangle across the plane that a camera looks at square on, 5 ahead, far wider than its view.
+    static void CoverView(DrawList& list, const Viewpoint& view, Color color) {
+        list.SetTransform(Compose(view.position + view.rotation * Vec3(0, 0, 5), view.rotation, Vec3(1)));
+        list.AddQuad({{-50, -50}, {50, 50}}, nullptr, color);
     }
 
     // Whether a new picture was drawn.
@@ -215,6 +241,96 @@ TEST_F(DrawingTest, AnOpaqueOverlayOverTheWholeScreenHidesTheWorldFromDrawing) {
     EXPECT_FALSE(move()) << "the world moves unseen";
     EXPECT_TRUE(Near(Pixel({300, 500}), Blue));
     EXPECT_TRUE(Near(Pixel({50, 50}), Gold)) << "what lies on the cover";
+}
+
+// A plain cover is painted with a clear wherever it lies, and what it hides is neither drawn nor counted.
+TEST_F(DrawingTest, APlainCoverOverACamerasWholeViewHidesItsWorldAsOneOnTheOverlayDoes) {
+    Scenes::FindObject("Sparks")->SetActive(false);
+    SceneObject& block = *Scenes::FindObject("Plain");
+    const Camera& lens = *Scenes::FindObject("Lens")->Get<Camera>();
+    // Where a red block, the ground and the portrait show when nothing covers them.
+    std::vector<Vec2> spots;
+    for (const Vec3& world : {Vec3(-2, 0.7f, 0.6f), Vec3(0, 0, -4), Vec3(0, 0.4f, -1)}) {
+        spots.push_back(Camera::Main()->WorldToScreen(world));
+    }
+    Color shade = Blue;
+    const auto cover = [&](DrawList& list, const Viewpoint& view) { CoverView(list, view, shade); };
+    const std::pair<const char*, std::function<Component&()>> covers[] = {
+        {"on the overlay",
+         [&]() -> Component& {
+             return AddOverlay(1, [&](DrawList& list) { list.AddQuad({{0, 0}, {540, 960}}, nullptr, shade); });
+         }},
+        {"in the camera's view", [&]() -> Component& { return AddSticker(0, cover); }},
+    };
+    std::optional<Bitmap> overlaid;
+    for (const auto& [where, add] : covers) {
+        shade = Blue;
+        Component& added = add();
+        Draw();
+        for (const Vec2& spot : spots) EXPECT_TRUE(Near(Pixel(spot), Blue)) << where << " at " << spot.x << "," << spot.y;
+        if (overlaid) {
+            EXPECT_EQ(picture.pixels, overlaid->pixels) << where << ": as on the overlay";
+        }
+        overlaid = picture;
+
+        block.SetPosition(block.Position() + Vec3(0.3f, 0, 0));
+        EXPECT_FALSE(Draw()) << where << ": the block moves unseen";
+        shade = Gold;
+        EXPECT_TRUE(Draw()) << where;
+        EXPECT_TRUE(Near(Pixel(spots[0]), Gold)) << where;
+        Destroy(added.Owner());
+        Step();
+    }
+
+    // The same in another camera's picture.
+    AddSticker(5, cover);
+    AddOverlay(1, [&](DrawList& list) { list.AddPicture({{340, 0}, {540, 200}}, lens, {}); });
+    shade = Blue;
+    Draw();
+    EXPECT_TRUE(Near(Pixel({440, 100}), Blue)) << "no block in the booth";
+}
+
+// A picture of another camera costs drawing it, and can change with nothing else, so under a cover it is not drawn.
+TEST_F(DrawingTest, APictureUnderACoverIsNeitherDrawnNorCounted) {
+    Scenes::FindObject("Sparks")->SetActive(false);
+    const Camera& lens = *Scenes::FindObject("Lens")->Get<Camera>();
+    // Drawn whenever the booth's picture is.
+    int boothDrawn = 0;
+    AddSticker(5, [&](DrawList&, const Viewpoint&) { ++boothDrawn; });
+    bool covered = true;
+    const std::pair<const char*, std::function<std::vector<Component*>()>> pictures[] = {
+        {"on the overlay",
+         [&]() -> std::vector<Component*> {
+             return {&AddOverlay(1, [&](DrawList& list) { list.AddPicture({{340, 0}, {540, 200}}, lens, {}); }),
+                     &AddOverlay(2, [&](DrawList& list) {
+                         if (covered) list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+                     })};
+         }},
+        {"in the camera's view",
+         [&]() -> std::vector<Component*> {
+             return {&AddSticker(0, [&](DrawList& list, const Viewpoint& view) {
+                 list.AddPicture({{-1, 0}, {1, 2}}, lens, {});
+                 if (covered) CoverView(list, view, Blue);
+             })};
+         }},
+    };
+    for (const auto& [where, add] : pictures) {
+        covered = true;
+        const std::vector<Component*> added = add();
+        boothDrawn = 0;
+        EXPECT_TRUE(Draw()) << where;
+        EXPECT_FALSE(Draw()) << where;
+        Scenes::FindObject("Sitter")->SetRotation(Euler(0, 60, 0));
+        EXPECT_FALSE(Draw()) << where << ": the booth changes unseen";
+        EXPECT_EQ(boothDrawn, 0) << where;
+
+        covered = false;
+        EXPECT_TRUE(Draw()) << where;
+        EXPECT_GT(boothDrawn, 0) << where;
+        EXPECT_TRUE(Draw()) << where << ": a picture in sight may change with nothing else";
+        for (Component* component : added) Destroy(component->Owner());
+        Step();
+    }
 }
 
 // On a cover, only the pixels of what has changed are drawn again: the rest of the last frame still holds.

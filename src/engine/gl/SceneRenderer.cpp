@@ -78,10 +78,17 @@ bool SceneRenderer::Draw() {
     shown.reset();
     if (sight) shown.emplace(sight->scenery, sight->view);
 
+    // What lies under a cover is left out of the key, so that nothing it does draws the picture again.
     PictureKey key(frame->Size());
-    key.SetOverlay(std::move(overlayList));
-    const bool showsSight = sight && !overlay.covers;
-    if (showsSight) key.SetSight(sight->scenery, sight->actors, sight->view, sight->drawables);
+    key.SetOverlay(overlay.cover ? overlayList.Since(*overlay.cover) : std::move(overlayList));
+    const bool showsSight = sight && !overlay.cover;
+    if (showsSight) {
+        if (const std::optional<std::size_t> cover = flats.CoverOf(sight->drawables, sight->view.toClip, size)) {
+            key.SetSight({}, {}, sight->view, sight->drawables.Since(*cover));
+        } else {
+            key.SetSight(sight->scenery, sight->actors, sight->view, sight->drawables);
+        }
+    }
     if (key == drawn) return false;
     const std::optional<ChangedAreas> changed = drawn ? key.Changed(*drawn) : std::nullopt;
     drawn = std::move(key);
@@ -119,12 +126,16 @@ SceneRenderer::Sight SceneRenderer::See(const Camera& camera, const RenderTarget
 
 void SceneRenderer::DrawSight(const Sight& sight, const RenderTarget& target) {
     const FlatPass::Batch drawables = flats.Prepare(sight.drawables, sight.view.toClip, target.Size());
-    if (&target == frame.get()) {
+    if (drawables.cover) {
+        // As on the overlay: no mesh under the cover is drawn, nor hides what is drawn over it.
+        target.Image().Begin(drawables.background.value_or(Color{0, 0, 0}));
+    } else if (&target == frame.get()) {
         backdrop.Draw(sight.scenery, sight.actors, sight.view, target);
+        target.Image().Begin();
     } else {
         meshes.Draw(sight.actors, sight.view, target);
+        target.Image().Begin();
     }
-    target.Image().Begin();
     flats.Draw(drawables);
 }
 
