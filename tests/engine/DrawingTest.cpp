@@ -4,6 +4,7 @@
 
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/OffscreenView.hpp"
+#include "engine/desktop/WindowShowing.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/gl/PictureKey.hpp"
 #include "engine/render/Bitmap.hpp"
@@ -515,6 +516,71 @@ TEST_F(DrawingTest, TheSurroundFollowsTheSceneryOfThePictureAndLeavesOutWhatIsGo
     const Bitmap framed = view.PixelsIn(Window);
     const Vec3 seen = Vec3(framed.At(static_cast<int>(shape.x), static_cast<int>(shape.y)));
     EXPECT_GT(seen.g, seen.b) << "the grass where the blue shape was";
+}
+
+// What the window is given, as the game's window does it: only when a frame drew or the window lost its picture.
+TEST_F(DrawingTest, UnderACoverTheWindowIsGivenWhatLiesAroundThePictureWheneverThatChanges) {
+    Scenes::FindObject("Sparks")->SetActive(false);
+    SceneObject& camera = Camera::Main()->Owner();
+    camera.SetPosition({5, 0, 0});
+    Color mark = Gold;
+    AddOverlay(1, [&](DrawList& list) {
+        list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+        list.AddQuad({{100, 100}, {200, 200}}, nullptr, mark);
+    });
+    glm::ivec2 window{1080, 960};
+    WindowShowing showing;
+    Bitmap given;
+    // Whether the window was given a new frame.
+    const auto frame = [&] {
+        bool drawn = false;
+        engine->Step(Engine::FrameSeconds, [&] { drawn = view.Draw(window); });
+        if (!showing.NeedsShowing(drawn, window)) return false;
+        given = view.PixelsIn(window);
+        return true;
+    };
+    ASSERT_TRUE(frame());
+
+    SceneObject& shapes = *Scenes::FindObject("Shapes");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool given;
+    } changes[] = {
+        {"nothing", [] {}, false},
+        {"an actor moves, which the surround leaves out",
+         [] { Scenes::FindObject("Plain")->SetPosition({-2, 0, 1}); }, false},
+        {"the scenery is tinted", [] { Scenes::FindObject("Ground")->Get<MeshRenderer>()->tint = Gold; }, true},
+        {"the scenery moves", [&] { shapes.SetPosition({0, 0, 3}); }, true},
+        {"the scenery casts no shadow", [&] { shapes.Get<MeshRenderer>()->castsShadow = false; }, true},
+        {"the scenery is destroyed",
+         [&] {
+             Destroy(shapes);
+             Step();
+         },
+         true},
+        {"the sun turns", [] { Scenes::FindObject("Sun")->SetRotation(Euler(60, 20, 0)); }, true},
+        {"the camera moves", [&] { camera.SetPosition({4, 0, 0}); }, true},
+        {"the camera turns", [&] { camera.SetRotation(Euler(50, 10, 0)); }, true},
+        {"the cover changes", [&] { mark = Red; }, true},
+        {"the window is resized", [&] { window = {1000, 960}; }, true},
+        {"the window takes the picture's shape", [&] { window = {540, 960}; }, true},
+        {"the scenery changes in a window of the picture's shape",
+         [] { Scenes::FindObject("Ground")->Get<MeshRenderer>()->tint = Grass; }, false},
+        {"the window is widened", [&] { window = {1080, 960}; }, true},
+        {"the picture's size changes", [] { Screen::SetSize(500, 960); }, true},
+        {"the camera is gone, so the picture's edges are drawn outwards",
+         [&] { camera.SetActive(false); }, true},
+        {"the cover changes, and its edges with it", [&] { mark = Gold; }, true},
+        {"an actor moves with no camera", [] { Scenes::FindObject("Plain")->SetPosition({-2, 0, 0.6f}); }, false},
+        {"a camera again", [&] { camera.SetActive(true); }, true},
+    };
+    for (const auto& [what, make, expected] : changes) {
+        make();
+        EXPECT_EQ(frame(), expected) << what;
+        EXPECT_EQ(given.pixels, view.PixelsIn(window).pixels) << what << ": the window holds what is drawn";
+        EXPECT_FALSE(frame()) << what << ", then nothing";
+    }
 }
 
 TEST(LetterboxTest, KeepsTheShapeAndMapsPointsOnADenseScreen) {

@@ -59,7 +59,14 @@ SceneRenderer::SceneRenderer()
     glDisable(GL_DITHER);
 }
 
-bool SceneRenderer::Draw() {
+bool SceneRenderer::Draw(std::optional<glm::ivec2> windowPixels) {
+    const bool drewPicture = DrawPicture();
+    // The surround follows the scenery beneath a cover, which the picture's key leaves out.
+    const bool surroundChanged = windowPixels && *windowPixels != frame->Size() && UpdateSurround(*windowPixels);
+    return drewPicture || surroundChanged;
+}
+
+bool SceneRenderer::DrawPicture() {
     ++frameNumber;
     textures.BeginFrame();
     meshes.BeginFrame();
@@ -92,6 +99,7 @@ bool SceneRenderer::Draw() {
     if (key == drawn) return false;
     const std::optional<ChangedAreas> changed = drawn ? key.Changed(*drawn) : std::nullopt;
     drawn = std::move(key);
+    drawnIn = frameNumber;
 
     const Color background = overlay.background.value_or(Color{0, 0, 0});
     if (showsSight) {
@@ -151,8 +159,13 @@ const FrameImage& SceneRenderer::Framed(glm::ivec2 windowPixels) {
 }
 
 const FrameImage& SceneRenderer::Around(glm::ivec2 windowPixels) {
+    UpdateSurround(windowPixels);
+    return surround->Image();
+}
+
+bool SceneRenderer::UpdateSurround(glm::ivec2 windowPixels) {
     if (!surround) surround = std::make_unique<Surround>(meshes);
-    return surround->Around(frame->Image(), windowPixels, shown);
+    return surround->Update(frame->Image(), drawnIn, windowPixels, shown);
 }
 
 unsigned SceneRenderer::PictureOf(const Camera& camera, Vec2 pixels) {
