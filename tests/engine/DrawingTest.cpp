@@ -268,7 +268,9 @@ TEST_F(DrawingTest, APlainCoverOverACamerasWholeViewHidesItsWorldAsOneOnTheOverl
         shade = Blue;
         Component& added = add();
         Draw();
-        for (const Vec2& spot : spots) EXPECT_TRUE(Near(Pixel(spot), Blue)) << where << " at " << spot.x << "," << spot.y;
+        for (const Vec2& spot : spots) {
+            EXPECT_TRUE(Near(Pixel(spot), Blue)) << where << " at " << spot.x << "," << spot.y;
+        }
         if (overlaid) {
             EXPECT_EQ(picture.pixels, overlaid->pixels) << where << ": as on the overlay";
         }
@@ -299,13 +301,14 @@ TEST_F(DrawingTest, APictureUnderACoverIsNeitherDrawnNorCounted) {
     int boothDrawn = 0;
     AddSticker(5, [&](DrawList&, const Viewpoint&) { ++boothDrawn; });
     bool covered = true;
+    const auto booth = [&](DrawList& list) { list.AddPicture({{340, 0}, {540, 200}}, lens, {}); };
+    const auto cover = [&](DrawList& list) {
+        if (covered) list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+    };
     const std::pair<const char*, std::function<std::vector<Component*>()>> pictures[] = {
         {"on the overlay",
          [&]() -> std::vector<Component*> {
-             return {&AddOverlay(1, [&](DrawList& list) { list.AddPicture({{340, 0}, {540, 200}}, lens, {}); }),
-                     &AddOverlay(2, [&](DrawList& list) {
-                         if (covered) list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
-                     })};
+             return {&AddOverlay(1, booth), &AddOverlay(2, cover)};
          }},
         {"in the camera's view",
          [&]() -> std::vector<Component*> {
@@ -321,7 +324,8 @@ TEST_F(DrawingTest, APictureUnderACoverIsNeitherDrawnNorCounted) {
         boothDrawn = 0;
         EXPECT_TRUE(Draw()) << where;
         EXPECT_FALSE(Draw()) << where;
-        Scenes::FindObject("Sitter")->SetRotation(Euler(0, 60, 0));
+        SceneObject& sitter = *Scenes::FindObject("Sitter");
+        sitter.SetRotation(sitter.Rotation() * Euler(0, 30, 0));
         EXPECT_FALSE(Draw()) << where << ": the booth changes unseen";
         EXPECT_EQ(boothDrawn, 0) << where;
 
@@ -549,9 +553,9 @@ TEST_F(DrawingTest, UnderACoverTheWindowIsGivenWhatLiesAroundThePictureWheneverT
     } changes[] = {
         {"nothing", [] {}, false},
         {"an actor moves, which the surround leaves out",
-         [] { Scenes::FindObject("Plain")->SetPosition({-2, 0, 1}); }, false},
+         [] { Scenes::FindObject("Plain")->SetPosition(Vec3(-2, 0, 1)); }, false},
         {"the scenery is tinted", [] { Scenes::FindObject("Ground")->Get<MeshRenderer>()->tint = Gold; }, true},
-        {"the scenery moves", [&] { shapes.SetPosition({0, 0, 3}); }, true},
+        {"the scenery moves", [&] { shapes.SetPosition(Vec3(0, 0, 3)); }, true},
         {"the scenery casts no shadow", [&] { shapes.Get<MeshRenderer>()->castsShadow = false; }, true},
         {"the scenery is destroyed",
          [&] {
@@ -560,19 +564,18 @@ TEST_F(DrawingTest, UnderACoverTheWindowIsGivenWhatLiesAroundThePictureWheneverT
          },
          true},
         {"the sun turns", [] { Scenes::FindObject("Sun")->SetRotation(Euler(60, 20, 0)); }, true},
-        {"the camera moves", [&] { camera.SetPosition({4, 0, 0}); }, true},
+        {"the camera moves", [&] { camera.SetPosition(Vec3(4, 0, 0)); }, true},
         {"the camera turns", [&] { camera.SetRotation(Euler(50, 10, 0)); }, true},
         {"the cover changes", [&] { mark = Red; }, true},
-        {"the window is resized", [&] { window = {1000, 960}; }, true},
-        {"the window takes the picture's shape", [&] { window = {540, 960}; }, true},
+        {"the window is resized", [&] { window = glm::ivec2(1000, 960); }, true},
+        {"the window takes the picture's shape", [&] { window = glm::ivec2(540, 960); }, true},
         {"the scenery changes in a window of the picture's shape",
          [] { Scenes::FindObject("Ground")->Get<MeshRenderer>()->tint = Grass; }, false},
-        {"the window is widened", [&] { window = {1080, 960}; }, true},
+        {"the window is widened", [&] { window = glm::ivec2(1080, 960); }, true},
         {"the picture's size changes", [] { Screen::SetSize(500, 960); }, true},
-        {"the camera is gone, so the picture's edges are drawn outwards",
-         [&] { camera.SetActive(false); }, true},
+        {"the camera is gone, so the picture's edges are drawn outwards", [&] { camera.SetActive(false); }, true},
         {"the cover changes, and its edges with it", [&] { mark = Gold; }, true},
-        {"an actor moves with no camera", [] { Scenes::FindObject("Plain")->SetPosition({-2, 0, 0.6f}); }, false},
+        {"an actor moves with no camera", [] { Scenes::FindObject("Plain")->SetPosition(Vec3(-2, 0, 0.6f)); }, false},
         {"a camera again", [&] { camera.SetActive(true); }, true},
     };
     for (const auto& [what, make, expected] : changes) {
