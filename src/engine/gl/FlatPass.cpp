@@ -141,13 +141,19 @@ std::optional<std::size_t> FlatPass::CoverOf(const DrawList& list, const Mat4& t
 
 FlatPass::Batch FlatPass::Prepare(const DrawList& list, const Mat4& toClip, Vec2 targetSize) {
     Batch batch{toClip, {}, {}, CoverOf(list, toClip, targetSize)};
-    for (std::size_t i = batch.cover.value_or(0); i < list.Pieces().size(); ++i) {
+    for (std::size_t i = 0; i < list.Pieces().size(); ++i) {
         const DrawList::Piece& piece = list.Pieces()[i];
         const std::span<const DrawVertex> triangles = list.VerticesOf(piece);
         if (piece.clip && IsOutside(triangles, *piece.clip)) continue;
         const Vec2 density = PixelsPerUv(triangles, toClip, targetSize);
         if (!std::isfinite(density.x + density.y)) continue;
 
+        if (i < batch.cover.value_or(0)) {
+            // Sprites under the cover are still packed in their turn, once each, so that every sprite lies where it
+            // would have without the cover and its edges are rounded alike. A camera's picture would be drawn anew.
+            if (!piece.picture) RegionFor(piece, density);
+            continue;
+        }
         const TextureRegion region = RegionFor(piece, density);
         if (i == batch.cover) {
             const Color color = triangles.front().color;
