@@ -4,6 +4,7 @@
 
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/OffscreenView.hpp"
+#include "engine/desktop/WindowShowing.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/gl/PictureKey.hpp"
 #include "engine/render/Bitmap.hpp"
@@ -31,14 +32,40 @@ public:
     std::function<void(DrawList&)> paint;
 };
 
+// Draws in the world, for the cameras that see its layer.
+class Sticker : public Drawable {
+public:
+    void Draw(DrawList& list, const Viewpoint& view) override { paint(list, view); }
+
+    std::function<void(DrawList&, const Viewpoint&)> paint;
+};
+
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() { LoadScene("Renderers"); }
 
-    void AddOverlay(int sortingOrder, std::function<void(DrawList&)> paint) {
+    Overlay& AddOverlay(int sortingOrder, std::function<void(DrawList&)> paint) {
         auto& overlay = SceneObject::Create("Overlay").Add<Overlay>();
         overlay.sortingOrder = sortingOrder;
         overlay.paint = std::move(paint);
+        return overlay;
+    }
+
+    Sticker& AddSticker(int layer, std::function<void(DrawList&, const Viewpoint&)> paint) {
+        SceneObject& owner = SceneObject::Create("Sticker");
+        owner.SetLayer(layer);
+        auto& sticker = owner.Add<Sticker>();
+        // On top of the world and after its own drawables.
+        sticker.onTop = true;
+        sticker.sortingOrder = 10;
+        sticker.paint = std::move(paint);
+        return sticker;
+    }
+
+    // A rectangle across the plane that a camera looks at square on, 5 ahead, far wider than its view.
+    static void CoverView(DrawList& list, const Viewpoint& view, Color color) {
+        list.SetTransform(Compose(view.position + view.rotation * Vec3(0, 0, 5), view.rotation, Vec3(1)));
+        list.AddQuad({{-50, -50}, {50, 50}}, nullptr, color);
     }
 
     // Whether a new picture was drawn.
@@ -215,6 +242,100 @@ TEST_F(DrawingTest, AnOpaqueOverlayOverTheWholeScreenHidesTheWorldFromDrawing) {
     EXPECT_FALSE(move()) << "the world moves unseen";
     EXPECT_TRUE(Near(Pixel({300, 500}), Blue));
     EXPECT_TRUE(Near(Pixel({50, 50}), Gold)) << "what lies on the cover";
+}
+
+// A plain cover is painted with a clear wherever it lies, and what it hides is neither drawn nor counted.
+TEST_F(DrawingTest, APlainCoverOverACamerasWholeViewHidesItsWorldAsOneOnTheOverlayDoes) {
+    Scenes::FindObject("Sparks")->SetActive(false);
+    SceneObject& block = *Scenes::FindObject("Plain");
+    const Camera& lens = *Scenes::FindObject("Lens")->Get<Camera>();
+    // Where a red block, the ground and the portrait show when nothing covers them.
+    std::vector<Vec2> spots;
+    for (const Vec3& world : {Vec3(-2, 0.7f, 0.6f), Vec3(0, 0, -4), Vec3(0, 0.4f, -1)}) {
+        spots.push_back(Camera::Main()->WorldToScreen(world));
+    }
+    Color shade = Blue;
+    const auto cover = [&](DrawList& list, const Viewpoint& view) { CoverView(list, view, shade); };
+    const std::pair<const char*, std::function<Component&()>> covers[] = {
+        {"on the overlay",
+         [&]() -> Component& {
+             return AddOverlay(1, [&](DrawList& list) { list.AddQuad({{0, 0}, {540, 960}}, nullptr, shade); });
+         }},
+        {"in the camera's view", [&]() -> Component& { return AddSticker(0, cover); }},
+    };
+    std::optional<Bitmap> overlaid;
+    for (const auto& [where, add] : covers) {
+        shade = Blue;
+        Component& added = add();
+        Draw();
+        for (const Vec2& spot : spots) {
+            EXPECT_TRUE(Near(Pixel(spot), Blue)) << where << " at " << spot.x << "," << spot.y;
+        }
+        if (overlaid) {
+            EXPECT_EQ(picture.pixels, overlaid->pixels) << where << ": as on the overlay";
+        }
+        overlaid = picture;
+
+        block.SetPosition(block.Position() + Vec3(0.3f, 0, 0));
+        EXPECT_FALSE(Draw()) << where << ": the block moves unseen";
+        shade = Gold;
+        EXPECT_TRUE(Draw()) << where;
+        EXPECT_TRUE(Near(Pixel(spots[0]), Gold)) << where;
+        Destroy(added.Owner());
+        Step();
+    }
+
+    // The same in another camera's picture.
+    AddSticker(5, cover);
+    AddOverlay(1, [&](DrawList& list) { list.AddPicture({{340, 0}, {540, 200}}, lens, {}); });
+    shade = Blue;
+    Draw();
+    EXPECT_TRUE(Near(Pixel({440, 100}), Blue)) << "no block in the booth";
+}
+
+// A picture of another camera costs drawing it, and can change with nothing else, so under a cover it is not drawn.
+TEST_F(DrawingTest, APictureUnderACoverIsNeitherDrawnNorCounted) {
+    Scenes::FindObject("Sparks")->SetActive(false);
+    const Camera& lens = *Scenes::FindObject("Lens")->Get<Camera>();
+    // Drawn whenever the booth's picture is.
+    int boothDrawn = 0;
+    AddSticker(5, [&](DrawList&, const Viewpoint&) { ++boothDrawn; });
+    bool covered = true;
+    const auto booth = [&](DrawList& list) { list.AddPicture({{340, 0}, {540, 200}}, lens, {}); };
+    const auto cover = [&](DrawList& list) {
+        if (covered) list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+    };
+    const std::pair<const char*, std::function<std::vector<Component*>()>> pictures[] = {
+        {"on the overlay",
+         [&]() -> std::vector<Component*> {
+             return {&AddOverlay(1, booth), &AddOverlay(2, cover)};
+         }},
+        {"in the camera's view",
+         [&]() -> std::vector<Component*> {
+             return {&AddSticker(0, [&](DrawList& list, const Viewpoint& view) {
+                 list.AddPicture({{-1, 0}, {1, 2}}, lens, {});
+                 if (covered) CoverView(list, view, Blue);
+             })};
+         }},
+    };
+    for (const auto& [where, add] : pictures) {
+        covered = true;
+        const std::vector<Component*> added = add();
+        boothDrawn = 0;
+        EXPECT_TRUE(Draw()) << where;
+        EXPECT_FALSE(Draw()) << where;
+        SceneObject& sitter = *Scenes::FindObject("Sitter");
+        sitter.SetRotation(sitter.Rotation() * Euler(0, 30, 0));
+        EXPECT_FALSE(Draw()) << where << ": the booth changes unseen";
+        EXPECT_EQ(boothDrawn, 0) << where;
+
+        covered = false;
+        EXPECT_TRUE(Draw()) << where;
+        EXPECT_GT(boothDrawn, 0) << where;
+        EXPECT_TRUE(Draw()) << where << ": a picture in sight may change with nothing else";
+        for (Component* component : added) Destroy(component->Owner());
+        Step();
+    }
 }
 
 // On a cover, only the pixels of what has changed are drawn again: the rest of the last frame still holds.
@@ -399,6 +520,70 @@ TEST_F(DrawingTest, TheSurroundFollowsTheSceneryOfThePictureAndLeavesOutWhatIsGo
     const Bitmap framed = view.PixelsIn(Window);
     const Vec3 seen = Vec3(framed.At(static_cast<int>(shape.x), static_cast<int>(shape.y)));
     EXPECT_GT(seen.g, seen.b) << "the grass where the blue shape was";
+}
+
+// What the window is given, as the game's window does it: only when a frame drew or the window lost its picture.
+TEST_F(DrawingTest, UnderACoverTheWindowIsGivenWhatLiesAroundThePictureWheneverThatChanges) {
+    Scenes::FindObject("Sparks")->SetActive(false);
+    SceneObject& camera = Camera::Main()->Owner();
+    camera.SetPosition({5, 0, 0});
+    Color mark = Gold;
+    AddOverlay(1, [&](DrawList& list) {
+        list.AddQuad({{0, 0}, {540, 960}}, nullptr, Blue);
+        list.AddQuad({{100, 100}, {200, 200}}, nullptr, mark);
+    });
+    glm::ivec2 window{1080, 960};
+    WindowShowing showing;
+    Bitmap given;
+    // Whether the window was given a new frame.
+    const auto frame = [&] {
+        bool drawn = false;
+        engine->Step(Engine::FrameSeconds, [&] { drawn = view.Draw(window); });
+        if (!showing.NeedsShowing(drawn, window)) return false;
+        given = view.PixelsIn(window);
+        return true;
+    };
+    ASSERT_TRUE(frame());
+
+    SceneObject& shapes = *Scenes::FindObject("Shapes");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool given;
+    } changes[] = {
+        {"nothing", [] {}, false},
+        {"an actor moves, which the surround leaves out",
+         [] { Scenes::FindObject("Plain")->SetPosition(Vec3(-2, 0, 1)); }, false},
+        {"the scenery is tinted", [] { Scenes::FindObject("Ground")->Get<MeshRenderer>()->tint = Gold; }, true},
+        {"the scenery moves", [&] { shapes.SetPosition(Vec3(0, 0, 3)); }, true},
+        {"the scenery casts no shadow", [&] { shapes.Get<MeshRenderer>()->castsShadow = false; }, true},
+        {"the scenery is destroyed",
+         [&] {
+             Destroy(shapes);
+             Step();
+         },
+         true},
+        {"the sun turns", [] { Scenes::FindObject("Sun")->SetRotation(Euler(60, 20, 0)); }, true},
+        {"the camera moves", [&] { camera.SetPosition(Vec3(4, 0, 0)); }, true},
+        {"the camera turns", [&] { camera.SetRotation(Euler(50, 10, 0)); }, true},
+        {"the cover changes", [&] { mark = Red; }, true},
+        {"the window is resized", [&] { window = glm::ivec2(1000, 960); }, true},
+        {"the window takes the picture's shape", [&] { window = glm::ivec2(540, 960); }, true},
+        {"the scenery changes in a window of the picture's shape",
+         [] { Scenes::FindObject("Ground")->Get<MeshRenderer>()->tint = Grass; }, false},
+        {"the window is widened", [&] { window = glm::ivec2(1080, 960); }, true},
+        {"the picture's size changes", [] { Screen::SetSize(500, 960); }, true},
+        {"the camera is gone, so the picture's edges are drawn outwards", [&] { camera.SetActive(false); }, true},
+        {"the cover changes, and its edges with it", [&] { mark = Gold; }, true},
+        {"an actor moves with no camera", [] { Scenes::FindObject("Plain")->SetPosition(Vec3(-2, 0, 0.6f)); }, false},
+        {"a camera again", [&] { camera.SetActive(true); }, true},
+    };
+    for (const auto& [what, make, expected] : changes) {
+        make();
+        EXPECT_EQ(frame(), expected) << what;
+        EXPECT_EQ(given.pixels, view.PixelsIn(window).pixels) << what << ": the window holds what is drawn";
+        EXPECT_FALSE(frame()) << what << ", then nothing";
+    }
 }
 
 TEST(LetterboxTest, KeepsTheShapeAndMapsPointsOnADenseScreen) {

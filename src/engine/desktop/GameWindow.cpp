@@ -99,7 +99,7 @@ struct GameWindow::State {
 
     // A frame that shows what the window holds is neither copied nor swapped; the pacer still spaces the frames.
     void Draw() {
-        const bool drew = renderer.Draw();
+        const bool drew = renderer.Draw(window.Pixels());
         if (!showing.NeedsShowing(drew, window.Pixels())) return;
         renderer.Present(window.Pixels());
         SDL_GL_SwapWindow(window.Handle());

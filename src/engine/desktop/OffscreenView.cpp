@@ -15,8 +15,8 @@ OffscreenView::OffscreenView() : state(std::make_unique<State>()) {}
 
 OffscreenView::~OffscreenView() = default;
 
-bool OffscreenView::Draw() {
-    const bool drawn = state->renderer.Draw();
+bool OffscreenView::Draw(std::optional<glm::ivec2> windowPixels) {
+    const bool drawn = state->renderer.Draw(windowPixels);
     glFinish();
     return drawn;
 }

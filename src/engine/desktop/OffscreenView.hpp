@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Math.hpp"
 
@@ -15,8 +16,9 @@ public:
     ~OffscreenView();
 
     // Draws the current scene at the screen's size, and returns when the picture is complete. False when the last
-    // picture still holds, and nothing was drawn.
-    bool Draw();
+    // picture still holds, and nothing was drawn. With a window's size, what that window shows around the picture is
+    // drawn too, and false means that the window would show what it was last given.
+    bool Draw(std::optional<glm::ivec2> windowPixels = {});
     // Both give what was last drawn.
     Bitmap Pixels() const;
     // What a window of that size shows around the last picture.

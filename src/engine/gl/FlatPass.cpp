@@ -73,10 +73,10 @@ glm::u8vec4 Premultiplied(Color color, Blend blend) {
     return Vec4(Vec3(straight), blend == Blend::Additive ? 0 : 1) * straight.a * 255.f + 0.5f;
 }
 
-// Whether the piece hides the whole target on top: one rectangle over it all, of an opaque picture wholly opaque.
-bool Covers(const DrawList::Piece& piece, std::span<const DrawVertex> triangles, const TextureRegion& region,
-            const Mat4& toClip) {
-    if (!piece.onTop || piece.clip || piece.glyph || piece.tiled || piece.blend != Blend::Alpha || !region.opaque ||
+// Whether the piece would hide the whole target on top if its sprite is opaque: one rectangle over it all, wholly
+// opaque. A camera's picture is never known to be, and finding out would cost drawing it.
+bool SpansTarget(const DrawList::Piece& piece, std::span<const DrawVertex> triangles, const Mat4& toClip) {
+    if (!piece.onTop || piece.clip || piece.glyph || piece.picture || piece.tiled || piece.blend != Blend::Alpha ||
         triangles.size() != 6) {
         return false;
     }
@@ -127,17 +127,35 @@ TextureRegion FlatPass::RegionFor(const DrawList::Piece& piece, Vec2 pixelsPerUv
     return textures.SpriteAt(*piece.sprite, std::max(scale.x, scale.y));
 }
 
+std::optional<std::size_t> FlatPass::CoverOf(const DrawList& list, const Mat4& toClip, Vec2 targetSize) {
+    std::optional<std::size_t> cover;
+    for (std::size_t i = 0; i < list.Pieces().size(); ++i) {
+        const DrawList::Piece& piece = list.Pieces()[i];
+        const std::span<const DrawVertex> triangles = list.VerticesOf(piece);
+        if (!SpansTarget(piece, triangles, toClip)) continue;
+        const Vec2 density = PixelsPerUv(triangles, toClip, targetSize);
+        if (std::isfinite(density.x + density.y) && RegionFor(piece, density).opaque) cover = i;
+    }
+    return cover;
+}
+
 FlatPass::Batch FlatPass::Prepare(const DrawList& list, const Mat4& toClip, Vec2 targetSize) {
-    Batch batch{toClip};
-    for (const DrawList::Piece& piece : list.Pieces()) {
+    Batch batch{toClip, {}, {}, CoverOf(list, toClip, targetSize)};
+    for (std::size_t i = 0; i < list.Pieces().size(); ++i) {
+        const DrawList::Piece& piece = list.Pieces()[i];
         const std::span<const DrawVertex> triangles = list.VerticesOf(piece);
         if (piece.clip && IsOutside(triangles, *piece.clip)) continue;
         const Vec2 density = PixelsPerUv(triangles, toClip, targetSize);
         if (!std::isfinite(density.x + density.y)) continue;
 
+        if (i < batch.cover.value_or(0)) {
+            // Sprites under the cover are still packed in their turn, once each, so that every sprite lies where it
+            // would have without the cover and its edges are rounded alike. A camera's picture would be drawn anew.
+            if (!piece.picture) RegionFor(piece, density);
+            continue;
+        }
         const TextureRegion region = RegionFor(piece, density);
-        if (Covers(piece, triangles, region, toClip)) {
-            batch = {toClip, {}, {}, true};
+        if (i == batch.cover) {
             const Color color = triangles.front().color;
             const bool plain =
                 !piece.sprite && std::ranges::all_of(triangles, [&](auto& vertex) { return vertex.color == color; });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/gl/RenderTarget.hpp"
@@ -33,16 +35,18 @@ public:
         Mat4 toClip;
         std::vector<Vertex> vertices;
         std::vector<Run> runs;
-        // It begins with an opaque rectangle over the whole target, so nothing drawn before it would show. A plain one
-        // is left for a clear to paint, at a fraction of the cost.
-        bool covers = false;
+        // The piece it begins with, an opaque rectangle over the whole target, so that nothing drawn before it would
+        // show. A plain one is left for a clear to paint, at a fraction of the cost.
+        std::optional<std::size_t> cover;
         std::optional<Color> background;
     };
 
     FlatPass(TextureStore& textures, PictureSource pictures);
 
+    // The last of the list's pieces that hides the whole target on top; none when no piece does. It draws no picture.
+    std::optional<std::size_t> CoverOf(const DrawList& list, const Mat4& toClip, Vec2 targetSize);
     // This may draw pictures and portraits, so it comes before the target is begun. What the list's own opaque
-    // rectangles cover on top is left out.
+    // rectangles cover on top is left out, and nothing of it is drawn, pictures included.
     Batch Prepare(const DrawList& list, const Mat4& toClip, Vec2 targetSize);
     // Within that area alone, when one is given.
     void Draw(const Batch& batch, const std::optional<PixelArea>& within = {}) const;

@@ -59,7 +59,14 @@ SceneRenderer::SceneRenderer()
     glDisable(GL_DITHER);
 }
 
-bool SceneRenderer::Draw() {
+bool SceneRenderer::Draw(std::optional<glm::ivec2> windowPixels) {
+    const bool drewPicture = DrawPicture();
+    // The surround follows the scenery beneath a cover, which the picture's key leaves out.
+    const bool surroundChanged = windowPixels && *windowPixels != frame->Size() && UpdateSurround(*windowPixels);
+    return drewPicture || surroundChanged;
+}
+
+bool SceneRenderer::DrawPicture() {
     ++frameNumber;
     textures.BeginFrame();
     meshes.BeginFrame();
@@ -78,13 +85,21 @@ bool SceneRenderer::Draw() {
     shown.reset();
     if (sight) shown.emplace(sight->scenery, sight->view);
 
+    // What lies under a cover is left out of the key, so that nothing it does draws the picture again.
     PictureKey key(frame->Size());
-    key.SetOverlay(std::move(overlayList));
-    const bool showsSight = sight && !overlay.covers;
-    if (showsSight) key.SetSight(sight->scenery, sight->actors, sight->view, sight->drawables);
+    key.SetOverlay(overlay.cover ? overlayList.Since(*overlay.cover) : std::move(overlayList));
+    const bool showsSight = sight && !overlay.cover;
+    if (showsSight) {
+        if (const std::optional<std::size_t> cover = flats.CoverOf(sight->drawables, sight->view.toClip, size)) {
+            key.SetSight({}, {}, sight->view, sight->drawables.Since(*cover));
+        } else {
+            key.SetSight(sight->scenery, sight->actors, sight->view, sight->drawables);
+        }
+    }
     if (key == drawn) return false;
     const std::optional<ChangedAreas> changed = drawn ? key.Changed(*drawn) : std::nullopt;
     drawn = std::move(key);
+    drawnIn = frameNumber;
 
     const Color background = overlay.background.value_or(Color{0, 0, 0});
     if (showsSight) {
@@ -119,12 +134,16 @@ SceneRenderer::Sight SceneRenderer::See(const Camera& camera, const RenderTarget
 
 void SceneRenderer::DrawSight(const Sight& sight, const RenderTarget& target) {
     const FlatPass::Batch drawables = flats.Prepare(sight.drawables, sight.view.toClip, target.Size());
-    if (&target == frame.get()) {
+    if (drawables.cover) {
+        // As on the overlay: no mesh under the cover is drawn, nor hides what is drawn over it.
+        target.Image().Begin(drawables.background.value_or(Color{0, 0, 0}));
+    } else if (&target == frame.get()) {
         backdrop.Draw(sight.scenery, sight.actors, sight.view, target);
+        target.Image().Begin();
     } else {
         meshes.Draw(sight.actors, sight.view, target);
+        target.Image().Begin();
     }
-    target.Image().Begin();
     flats.Draw(drawables);
 }
 
@@ -140,8 +159,13 @@ const FrameImage& SceneRenderer::Framed(glm::ivec2 windowPixels) {
 }
 
 const FrameImage& SceneRenderer::Around(glm::ivec2 windowPixels) {
+    UpdateSurround(windowPixels);
+    return surround->Image();
+}
+
+bool SceneRenderer::UpdateSurround(glm::ivec2 windowPixels) {
     if (!surround) surround = std::make_unique<Surround>(meshes);
-    return surround->Around(frame->Image(), windowPixels, shown);
+    return surround->Update(frame->Image(), drawnIn, windowPixels, shown);
 }
 
 unsigned SceneRenderer::PictureOf(const Camera& camera, Vec2 pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/gl/Backdrop.hpp"
 #include "engine/gl/FlatPass.hpp"
@@ -18,8 +19,9 @@ class SceneRenderer {
 public:
     SceneRenderer();
 
-    // At the screen's size. False when the last picture still holds, and nothing was drawn.
-    bool Draw();
+    // The picture at the screen's size, and what a window of that size shows around it. False when the window would
+    // show what it was last given, and nothing was drawn; with no window, when the last picture still holds.
+    bool Draw(std::optional<glm::ivec2> windowPixels = {});
     // What was last drawn; null before that.
     const FrameImage* Frame() const { return frame ? &frame->Image() : nullptr; }
     // Into the window's framebuffer: what was last drawn, in the middle, with its surroundings. After `Draw`.
@@ -41,10 +43,14 @@ private:
         std::vector<PlacedMesh> actors;
     };
 
+    // False when the last picture still holds, and nothing was drawn.
+    bool DrawPicture();
     Sight See(const Camera& camera, const RenderTarget& target) const;
     void DrawSight(const Sight& sight, const RenderTarget& target);
     unsigned PictureOf(const Camera& camera, Vec2 pixels);
     const FrameImage& Around(glm::ivec2 windowPixels);
+    // True when what the surround shows has changed.
+    bool UpdateSurround(glm::ivec2 windowPixels);
 
     TextureStore textures;
     MeshPass meshes;
@@ -56,4 +62,5 @@ private:
     std::unique_ptr<RenderTarget> frame;
     std::optional<PictureKey> drawn; // what `frame` shows
     int frameNumber = 0;
+    int drawnIn = 0; // the frame that last drew `frame`
 };

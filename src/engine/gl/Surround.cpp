@@ -81,11 +81,12 @@ Surround::Surround(MeshPass& meshes)
       dimming(FullView::VertexShader(VertexSource), FragmentSource),
       spreading(FullView::VertexShader(VertexSource), FragmentSource, "#define SPREAD\n") {}
 
-const FrameImage& Surround::Around(const FrameImage& picture, glm::ivec2 windowPixels,
-                                   const std::optional<Scene>& scene) {
+bool Surround::Update(const FrameImage& picture, int drawing, glm::ivec2 windowPixels,
+                      const std::optional<Scene>& scene) {
     if (!framed || framed->Size() != windowPixels) {
         framed = std::make_unique<FrameImage>(windowPixels, ColorOnly);
         kept.reset();
+        edgesOf.reset();
     }
     const glm::ivec2 corner = (windowPixels - picture.Size()) / 2;
     const PixelArea area{corner, corner + picture.Size()};
@@ -96,14 +97,18 @@ const FrameImage& Surround::Around(const FrameImage& picture, glm::ivec2 windowP
         widened.softShadows = true;
         const std::vector<PlacedMesh> scenery = scene->Remaining();
         SceneryKey key(scenery, widened, windowPixels);
-        if (key == kept) return *framed;
+        if (key == kept) return false;
         DrawScenery(scenery, widened, area);
         kept = std::move(key);
+        edgesOf.reset();
     } else {
-        kept.reset();
+        // A picture of a new size is a new drawing.
+        if (edgesOf == drawing) return false;
         SpreadEdges(picture, area);
+        kept.reset();
+        edgesOf = drawing;
     }
-    return *framed;
+    return true;
 }
 
 void Surround::DrawScenery(std::span<const PlacedMesh> scenery, const MeshView& view, PixelArea picture) {

@@ -35,8 +35,11 @@ public:
 
     explicit Surround(MeshPass& meshes);
 
-    // What a window of another size shows around the picture; its middle is left as it was.
-    const FrameImage& Around(const FrameImage& picture, glm::ivec2 windowPixels, const std::optional<Scene>& scene);
+    // Brings what a window of another size shows around the picture up to date, and answers whether that changed.
+    // `drawing` tells the picture's drawings apart, since the edges drawn outwards follow each of them.
+    bool Update(const FrameImage& picture, int drawing, glm::ivec2 windowPixels, const std::optional<Scene>& scene);
+    // What the last update left; its middle is left as it was.
+    const FrameImage& Image() const { return *framed; }
 
 private:
     void DrawScenery(std::span<const PlacedMesh> scenery, const MeshView& view, PixelArea picture);
@@ -52,7 +55,7 @@ private:
     std::unique_ptr<FrameImage> framed;
     std::unique_ptr<RenderTarget> sceneryTarget; // a fraction of the window's size
     std::unique_ptr<FrameImage> edges;           // small, and blurred
-    // What the scenery in `framed` was drawn from; empty when it shows none. The widened view holds the picture's
-    // place.
+    // What `framed` was drawn from: scenery, whose widened view holds the picture's place, or one drawing's edges.
     std::optional<SceneryKey> kept;
+    std::optional<int> edgesOf;
 };

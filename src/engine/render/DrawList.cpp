@@ -112,6 +112,18 @@ void DrawList::Clear() {
     pieces.clear();
 }
 
+DrawList DrawList::Since(std::size_t piece) const {
+    DrawList since;
+    if (piece >= pieces.size()) return since;
+    const std::size_t first = pieces[piece].first;
+    since.vertices.assign(vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+    for (std::size_t i = piece; i < pieces.size(); ++i) {
+        since.pieces.push_back(pieces[i]);
+        since.pieces.back().first -= first;
+    }
+    return since;
+}
+
 void DrawList::Add(Piece piece, std::span<const DrawVertex> triangles) {
     if (triangles.size() < 3) return;
 

@@ -66,6 +66,8 @@ public:
     void AddPicture(const Rect& rect, const Camera& camera, Color color);
 
     void Clear();
+    // The pieces from that one on, as a list of their own.
+    DrawList Since(std::size_t piece) const;
     // The same triangles, showing the same things.
     bool operator==(const DrawList& other) const { return pieces == other.pieces && vertices == other.vertices; }
     const std::vector<Piece>& Pieces() const { return pieces; }
