@@ -54,6 +54,8 @@ LEFT_OUT = {
         "tools/lint --tidy": "runs clang-tidy on every source, for minutes",
         "tools/measure": "opens the real window and takes several minutes",
         "tools/measure --window-only": "opens the real window and takes several minutes",
+        "tools/measure --check": "window.measured-screens runs it",
+        "mergehold --report-state": WINDOW,
         "tools/balance": "plays twenty whole games on four cores; scenario.whole-game plays one",
         "tools/screenshots": "renews the pictures in the checkout",
         "mergehold-soak killed 1000 8": "takes minutes at full length; soak.killed runs a few rounds",
