@@ -4,14 +4,17 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/ParseNumber.hpp"
-#include "engine/ui/Canvas.hpp"
+#include "engine/device/Screen.hpp"
 
 namespace GameUtils {
 
+// Unrounded, against a bound a little under 16/9, on purpose: a canvas scaler tells shapes apart by the rounded aspect
+// instead, so the two differ on shapes within a rounding of 16/9 (1000x1776 is 1081.08x1920 here, 1080x1918.08 there).
 void UpdateResolution() {
-    const Vec2 canvas = CanvasScaler::SizeByAspect({1080, 1920});
-    width = canvas.x;
-    heigh = canvas.y;
+    const float ratio = Screen::Size().y / Screen::Size().x;
+    const bool wide = ratio < 1.77777f;
+    width = wide ? 1920 / ratio : 1080;
+    heigh = wide ? 1920 : ratio * 1080;
 }
 
 int GetSegmentId(int segmentId) {

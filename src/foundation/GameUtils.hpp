@@ -27,8 +27,7 @@ inline constexpr int MIN_SHOW_INTER = 3;
 inline constexpr int STAGE_SHOW_RATE = 5;
 inline constexpr int MAX_LEVEL = 100;
 
-// The reference canvas widened or lengthened to the screen's shape, as a canvas scaler that matches by the aspect fits
-// it, as of the last `UpdateResolution`.
+// The reference canvas widened or lengthened to the screen's shape, as of the last `UpdateResolution`.
 inline float& width = ProcessWide(0.f);
 inline float& heigh = ProcessWide(0.f);
 void UpdateResolution();

@@ -54,9 +54,10 @@ TEST_F(UtilitiesTest, SegmentsAnglesAndTheReferenceCanvas) {
     for (const auto& [angle, wrapped] : {std::pair{190.f, -170.f}, {540, 180}, {-190, -190}}) {
         EXPECT_EQ(GameUtils::WrapAngle(angle), wrapped);
     }
-    // As the canvas scaler fits it: a shape that rounds to the reference's keeps the width.
+    // The unrounded ratio against 1.77777: shapes just under 16/9 keep the height, unlike a canvas scaler's rule.
     for (const auto& [screen, canvas] : {std::pair<Vec2, Vec2>{{540, 960}, {1080, 1920}},
-                                         {{1000, 1776}, {1080, 1918.08f}},
+                                         {{1000, 1776}, {1081.0811f, 1920}},
+                                         {{1000, 1777}, {1080.4727f, 1920}},
                                          {{1080, 1914}, {1080 * 1920 / 1914.f, 1920}},
                                          {{1536, 2048}, {1440, 1920}}}) {
         Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));

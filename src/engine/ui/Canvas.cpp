@@ -146,10 +146,6 @@ void Canvas::Draw(DrawList& list, const Viewpoint&) {
     DrawTree(Owner(), ScopeAbove(Owner(), true), list);
 }
 
-Vec2 CanvasScaler::SizeByAspect(Vec2 referenceSize) {
-    return Screen::Size() / ScaleFor(referenceSize, AspectMatch(referenceSize));
-}
-
 float CanvasScaler::Match() const {
     return matchBy == MatchBy::Number ? match : AspectMatch(referenceSize);
 }

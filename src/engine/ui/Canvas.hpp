@@ -54,9 +54,6 @@ ENUM_NAMES(MatchBy, Number, Aspect)
 // Scales the overlay canvas on its object so that it keeps a reference size. Without one, a unit is a pixel.
 class CanvasScaler final : public Component {
 public:
-    // The canvas that matching by the aspect fits to the screen: the reference size widened or lengthened to its shape.
-    static Vec2 SizeByAspect(Vec2 referenceSize);
-
     // 0 keeps the reference width, 1 the reference height; by the aspect, it follows the screen.
     float Match() const;
     // From now on by that number.
