@@ -244,6 +244,26 @@ TEST_F(DrawingTest, AnOpaqueOverlayOverTheWholeScreenHidesTheWorldFromDrawing) {
     EXPECT_TRUE(Near(Pixel({50, 50}), Gold)) << "what lies on the cover";
 }
 
+// At these widths 2 / width x width - 1 falls short of 1 in single precision, so clip space alone would find no cover.
+TEST_F(DrawingTest, AnOverlayOfTheScreensOwnSizeCoversItAtAnyWidth) {
+    SceneObject& block = *Scenes::FindObject("Plain");
+    Rect cover;
+    AddOverlay(1, [&](DrawList& list) { list.AddQuad(cover, nullptr, Red); });
+    for (const glm::ivec2& size : {glm::ivec2{1284, 2778}, {209, 372}, {1913, 3400}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetSize(size.x, size.y);
+        const auto moved = [&] {
+            block.SetPosition(block.Position() + Vec3(0.1f, 0, 0));
+            return Draw();
+        };
+        for (const auto& [shortBy, covered] : {std::pair{Vec2(0), true}, {Vec2(1, 0), false}, {Vec2(0, 1), false}}) {
+            cover = {{0, 0}, Vec2(size) - shortBy};
+            Draw();
+            EXPECT_EQ(moved(), !covered) << "short by " << shortBy.x << ", " << shortBy.y;
+        }
+    }
+}
+
 // A plain cover is painted with a clear wherever it lies, and what it hides is neither drawn nor counted.
 TEST_F(DrawingTest, APlainCoverOverACamerasWholeViewHidesItsWorldAsOneOnTheOverlayDoes) {
     Scenes::FindObject("Sparks")->SetActive(false);

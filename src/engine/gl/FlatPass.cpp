@@ -73,9 +73,15 @@ glm::u8vec4 Premultiplied(Color color, Blend blend) {
     return Vec4(Vec3(straight), blend == Blend::Additive ? 0 : 1) * straight.a * 255.f + 0.5f;
 }
 
+// How far, in pixels, a cover's edge may fall short of the target's: far more than the rounding of the way to clip
+// space and back (a quad of the target's own size misses by about 1/10,000 of a pixel at some widths), far less than
+// the distance from an edge to the nearest pixel centre or sample.
+constexpr float CoverSlack = 1 / 64.f;
+
 // Whether the piece would hide the whole target on top if its sprite is opaque: one rectangle over it all, wholly
 // opaque. A camera's picture is never known to be, and finding out would cost drawing it.
-bool SpansTarget(const DrawList::Piece& piece, std::span<const DrawVertex> triangles, const Mat4& toClip) {
+bool SpansTarget(const DrawList::Piece& piece, std::span<const DrawVertex> triangles, const Mat4& toClip,
+                 Vec2 targetSize) {
     if (!piece.onTop || piece.clip || piece.glyph || piece.picture || piece.tiled || piece.blend != Blend::Alpha ||
         triangles.size() != 6) {
         return false;
@@ -87,10 +93,10 @@ bool SpansTarget(const DrawList::Piece& piece, std::span<const DrawVertex> trian
         const Vec4 clip = toClip * Vec4(vertex.position, 1);
         const bool inside = vertex.uv == glm::clamp(vertex.uv, 0.f, 1.f);
         if (clip.w <= 0 || vertex.color.a < 1 || !inside) return false;
-        corners[i] = Vec2(clip) / clip.w;
+        corners[i] = (Vec2(clip) / clip.w + 1.f) / 2.f * targetSize;
         bounds = {glm::min(bounds.min, corners[i]), glm::max(bounds.max, corners[i])};
     }
-    if (!bounds.Contains({-1, -1}) || !bounds.Contains({1, 1})) return false;
+    if (!bounds.Contains(Vec2(CoverSlack)) || !bounds.Contains(targetSize - CoverSlack)) return false;
     // A quad, as `DrawList` lays one: (a, b, c) and (a, c, d), where a and c are opposite corners of the bounds.
     const auto isCorner = [&](Vec2 point) {
         return (point.x == bounds.min.x || point.x == bounds.max.x) &&
@@ -132,7 +138,7 @@ std::optional<std::size_t> FlatPass::CoverOf(const DrawList& list, const Mat4& t
     for (std::size_t i = 0; i < list.Pieces().size(); ++i) {
         const DrawList::Piece& piece = list.Pieces()[i];
         const std::span<const DrawVertex> triangles = list.VerticesOf(piece);
-        if (!SpansTarget(piece, triangles, toClip)) continue;
+        if (!SpansTarget(piece, triangles, toClip, targetSize)) continue;
         const Vec2 density = PixelsPerUv(triangles, toClip, targetSize);
         if (std::isfinite(density.x + density.y) && RegionFor(piece, density).opaque) cover = i;
     }
