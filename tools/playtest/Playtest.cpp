@@ -38,7 +38,7 @@ Playtest::Playtest(CommandLine commandLine) : line(std::move(commandLine)) {
     if (line.seed) options.seed = *line.seed;
     if (line.clock) options.unixSeconds = static_cast<double>(*line.clock);
     if (!line.record.empty()) {
-        recording = std::make_unique<Recording>(line.record, line.script);
+        recording = std::make_unique<Recording>(line.record, line.script, options.dataFolder);
         options.sound = SoundOutput::Recording;
     }
     Prepare();

@@ -11,8 +11,9 @@
 class Recording {
 public:
     // Throws a `FatalError` when the file cannot be written, cannot be rewound to bring its header up to date, or is
-    // where the answers or the log go, or where the commands come from: the script, or standard input without one.
-    Recording(std::filesystem::path file, const std::filesystem::path& script);
+    // where the answers or the log go, or where the commands come from: the script, or standard input without one; or
+    // when it is one of the files that the game keeps in `dataFolder`. A file refused is left as it was.
+    Recording(std::filesystem::path file, const std::filesystem::path& script, const std::filesystem::path& dataFolder);
     ~Recording();
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
