@@ -81,14 +81,19 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"ln s.txt s.wav && mergehold-playtest --record s.wav s.txt", "s.wav: the commands come from it"},
         {"ln -s s.txt link.txt && mergehold-playtest --record s.txt link.txt", "s.txt: the commands come from it"},
         // The game's files, by name in the data folder, whether or not they exist yet, and under any other name.
-        {"mergehold-playtest --data-dir d --record d/preferences.db",
-         "d/preferences.db: the game keeps it in its data"},
+        {"mergehold-playtest --data-dir d --record d/preferences.db", "d/preferences.db: the game keeps it"},
         {"mergehold-playtest --data-dir d --record d/preferences.db-wal", "preferences.db-wal: the game keeps it"},
         {"mergehold-playtest --data-dir ./d --record d/../d/preferences.db.damaged", "damaged: the game keeps it"},
         {"ln d/analytics.jsonl a.wav && mergehold-playtest --data-dir d --record a.wav", "a.wav: the game keeps it"},
         {"ln -s d/preferences.backup.db b.wav && mergehold-playtest --data-dir d --record b.wav",
          "b.wav: the game keeps it"},
         {"ln -s d/consent.json c.wav && mergehold-playtest --data-dir d --record c.wav", "c.wav: the game keeps it"},
+        // The player's own, which a run in a folder of its own must not spoil either.
+        {"mkdir -p .local/share/mergehold && mergehold-playtest --record .local/share/mergehold/preferences.db",
+         "mergehold/preferences.db: the game keeps it"},
+        {"mkdir -p .config/mergehold && echo '{}' >.config/mergehold/settings.json && "
+         "mergehold-playtest --record .config/mergehold/settings.json",
+         "settings.json: the game keeps it"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);
@@ -98,6 +103,8 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
     }
     EXPECT_EQ(*ReadFile(home.Location() / "s.txt"), script);
     EXPECT_EQ(FilesIn(home.Location() / "d"), saved);
+    EXPECT_EQ(ReadFile(home.Location() / ".config/mergehold/settings.json"), "{}\n");
+    EXPECT_FALSE(fs::exists(home.Location() / ".local/share/mergehold/preferences.db"));
     EXPECT_EQ(Shell("mergehold --version").output, "1.3.3\n");
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/Recording.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -95,17 +96,21 @@ std::filesystem::path Destination(std::filesystem::path file) {
     return file;
 }
 
-// A file of the game's is known by its name in the data folder, also before it exists, and under any other name once
-// it does.
-bool IsTheGames(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
+// A kept file is known by its name in its folder, also before it exists, and under any other name once it does.
+bool IsKept(const std::filesystem::path& file, const KeptFiles& kept) {
     const std::filesystem::path destination = Destination(file);
     const std::filesystem::path folder = destination.has_parent_path() ? destination.parent_path() : ".";
-    if (DataFiles::IsTheGames(destination.filename().string()) && IsSameFolder(folder, dataFolder)) return true;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder, error)) {
-        if (DataFiles::IsTheGames(entry.path().filename().string()) && IsNamedAs(file, entry.path())) return true;
+    const std::string name = destination.filename().string();
+    for (const std::filesystem::path& dataFolder : kept.dataFolders) {
+        if (DataFiles::IsTheGames(name) && IsSameFolder(folder, dataFolder)) return true;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder, error)) {
+            if (DataFiles::IsTheGames(entry.path().filename().string()) && IsNamedAs(file, entry.path())) return true;
+        }
     }
-    return false;
+    return std::ranges::any_of(kept.others, [&](const std::filesystem::path& other) {
+        return (name == other.filename() && IsSameFolder(folder, other.parent_path())) || IsNamedAs(file, other);
+    });
 }
 
 bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
@@ -121,8 +126,7 @@ bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
 
 } // namespace
 
-Recording::Recording(std::filesystem::path path, const std::filesystem::path& script,
-                     const std::filesystem::path& dataFolder)
+Recording::Recording(std::filesystem::path path, const std::filesystem::path& script, const KeptFiles& kept)
     : file(std::move(path)) {
     const auto refuse = [this](const std::string& reason) {
         if (descriptor >= 0) close(descriptor);
@@ -137,7 +141,7 @@ Recording::Recording(std::filesystem::path path, const std::filesystem::path& sc
     if (IsOpenAs(file, STDOUT_FILENO)) refuse("the answers go to it");
     if (IsOpenAs(file, STDERR_FILENO)) refuse("the log goes to it");
     if (script.empty() ? IsOpenAs(file, STDIN_FILENO) : IsNamedAs(file, script)) refuse("the commands come from it");
-    if (IsTheGames(file, dataFolder)) refuse("the game keeps it in its data folder");
+    if (IsKept(file, kept)) refuse("the game keeps it");
     descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) refuse(std::strerror(errno));
     if (lseek(descriptor, 0, SEEK_SET) != 0) refuse(Unrewindable);
