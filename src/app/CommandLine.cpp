@@ -42,7 +42,7 @@ std::string SettingsHelp(Program program) {
     std::string help =
         program == Program::Game
             ? fmt::format("Settings come from {}, such as {{\"ads.available\": false}}, then from --set:\n",
-                          (Folders::UserConfig() / "settings.json").string())
+                          Folders::UserSettingsFile().string())
             : "Settings come from --set alone; no settings file is read:\n";
     std::vector<std::string> others = Settings::Keys();
     for (const auto& [assignment, meaning] : PlayerSettings) {

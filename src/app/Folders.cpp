@@ -46,3 +46,8 @@ fs::path Folders::UserData() {
 fs::path Folders::UserConfig() {
     return UserFolder("XDG_CONFIG_HOME", ".config");
 }
+
+fs::path Folders::UserSettingsFile() {
+    const fs::path folder = UserConfig();
+    return folder.empty() ? folder : folder / "settings.json";
+}

@@ -12,4 +12,6 @@ std::filesystem::path ContentFor(const std::filesystem::path& program);
 // "mergehold" under $XDG_DATA_HOME and $XDG_CONFIG_HOME.
 std::filesystem::path UserData();
 std::filesystem::path UserConfig();
+// The game's settings file in `UserConfig`; empty where there is no such folder.
+std::filesystem::path UserSettingsFile();
 } // namespace Folders

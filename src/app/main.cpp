@@ -21,7 +21,7 @@ void RequireUsable(const std::filesystem::path& dataFolder) {
 }
 
 int Play(const CommandLine& line) {
-    if (!Folders::UserConfig().empty()) UserSettings::ApplyFile(Folders::UserConfig() / "settings.json");
+    if (const auto settings = Folders::UserSettingsFile(); !settings.empty()) UserSettings::ApplyFile(settings);
     for (const std::string& assignment : line.settings) UserSettings::Apply(assignment);
 
     const std::filesystem::path dataFolder = line.dataFolder.empty() ? Folders::UserData() : line.dataFolder;

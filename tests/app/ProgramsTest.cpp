@@ -1,5 +1,6 @@
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -41,11 +42,23 @@ protected:
     TemporaryFolder home;
 };
 
+// Every file in the folder with its bytes.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = *ReadFile(entry.path());
+    return files;
+}
+
 TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
     const FolderLock busy(home.Location() / "busy");
     // The commands, which a recording onto them would empty before they are read.
     const std::string script = "launch\nquit\n";
     std::ofstream(home.Location() / "s.txt") << script;
+    // A save, which a recording would overwrite, and the game's other files beside it.
+    ASSERT_EQ(Shell("mergehold-playtest --data-dir d").exitCode, 0);
+    std::ofstream(home.Location() / "d/analytics.jsonl") << R"({"event": "level_start", "params": {}})" << '\n';
+    const std::map<std::string, std::string> saved = FilesIn(home.Location() / "d");
+    ASSERT_TRUE(saved.contains("preferences.db") && saved.contains("preferences.backup.db"));
     const std::pair<std::string, std::string> cases[] = {
         {"mergehold --frobnicate", "--frobnicate"},
         {"mergehold --size 10", "--size"},
@@ -67,6 +80,20 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         {"mergehold-playtest --record ./s.txt <s.txt", "./s.txt: the commands come from it"},
         {"ln s.txt s.wav && mergehold-playtest --record s.wav s.txt", "s.wav: the commands come from it"},
         {"ln -s s.txt link.txt && mergehold-playtest --record s.txt link.txt", "s.txt: the commands come from it"},
+        // The game's files, by name in the data folder, whether or not they exist yet, and under any other name.
+        {"mergehold-playtest --data-dir d --record d/preferences.db", "d/preferences.db: the game keeps it"},
+        {"mergehold-playtest --data-dir d --record d/preferences.db-wal", "preferences.db-wal: the game keeps it"},
+        {"mergehold-playtest --data-dir ./d --record d/../d/preferences.db.damaged", "damaged: the game keeps it"},
+        {"ln d/analytics.jsonl a.wav && mergehold-playtest --data-dir d --record a.wav", "a.wav: the game keeps it"},
+        {"ln -s d/preferences.backup.db b.wav && mergehold-playtest --data-dir d --record b.wav",
+         "b.wav: the game keeps it"},
+        {"ln -s d/consent.json c.wav && mergehold-playtest --data-dir d --record c.wav", "c.wav: the game keeps it"},
+        // The player's own, which a run in a folder of its own must not spoil either.
+        {"mkdir -p .local/share/mergehold && mergehold-playtest --record .local/share/mergehold/preferences.db",
+         "mergehold/preferences.db: the game keeps it"},
+        {"mkdir -p .config/mergehold && echo '{}' >.config/mergehold/settings.json && "
+         "mergehold-playtest --record .config/mergehold/settings.json",
+         "settings.json: the game keeps it"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);
@@ -75,6 +102,9 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAFailure) {
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
     }
     EXPECT_EQ(*ReadFile(home.Location() / "s.txt"), script);
+    EXPECT_EQ(FilesIn(home.Location() / "d"), saved);
+    EXPECT_EQ(ReadFile(home.Location() / ".config/mergehold/settings.json"), "{}\n");
+    EXPECT_FALSE(fs::exists(home.Location() / ".local/share/mergehold/preferences.db"));
     EXPECT_EQ(Shell("mergehold --version").output, "1.3.3\n");
 }
 

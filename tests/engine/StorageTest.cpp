@@ -13,9 +13,11 @@
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/FolderLock.hpp"
+#include "engine/storage/PreferenceFile.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "support/EngineTest.hpp"
 #include "support/FullDisk.hpp"
+#include "support/NoHardLinks.hpp"
 
 namespace {
 
@@ -89,6 +91,32 @@ protected:
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         Relaunch();
+    }
+
+    // Runs `play` in a process of its own, which ends at once after the `step`th change to the folder that it makes
+    // after calling `watch`; then launches here. Answers whether the process was ended so.
+    bool KillAtStep(int step, const std::function<void(std::function<void()> watch)>& play) {
+        engine.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            play([step] {
+                PreferenceFile::WatchSteps([step, taken = 0]() mutable {
+                    if (++taken == step) raise(SIGKILL);
+                });
+            });
+            std::_Exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) << "step " << step;
+        Relaunch();
+        return killed;
+    }
+
+    void EmptyTheFolder() {
+        engine.reset();
+        std::filesystem::remove_all(options.dataFolder);
     }
 };
 
@@ -306,6 +334,84 @@ TEST_F(StorageTest, AMarkOfDamageWithoutAGoodCopyLeavesTheFileInUse) {
     EXPECT_FALSE(std::filesystem::exists(File("preferences.damaged-1.db")));
     EXPECT_FALSE(std::filesystem::exists(File("preferences.db.damaged")));
 }
+
+// The mark goes before the good copy that it speaks for: the damaged log may be dropped without a word, and the file
+// without it is older than the copy.
+TEST_F(StorageTest, AKillAtAnyStepOfFindingTheFileDamagedLeavesItToBeSetAside) {
+    std::vector<int> stages;
+    for (bool killed = true; killed;) {
+        EmptyTheFolder();
+        killed = KillAtStep(static_cast<int>(stages.size()) + 1, [&](const auto& watch) {
+            Relaunch();
+            SaveAndDamage("preferences.db-wal");
+            watch();
+            Preferences::SetInt("stage", 14);
+            Application::SetPaused(PauseCause::Background, true);
+            Step();
+        });
+        stages.push_back(Preferences::GetInt("stage"));
+        const std::optional<std::string> log = ReadFile(File("preferences.damaged-1.db-wal"));
+        EXPECT_TRUE(log && log->substr(100'000, 1000) == std::string(1000, '\0')) << "step " << stages.size();
+        EXPECT_EQ(Logged(LogLevel::Failure, "found so by the last run"), std::ssize(stages));
+    }
+    // The mark alone leaves the copy from before the damage; the copy written after it has the newest values.
+    EXPECT_THAT(stages, testing::ElementsAre(12, 14, 14));
+}
+
+struct SetAsideCase {
+    const char* name;
+    bool markedByTheLastRun; // else the damage is found at launch
+};
+
+void PrintTo(const SetAsideCase& which, std::ostream* out) {
+    *out << which.name;
+}
+
+class StorageSetAsideTest : public StorageTest, public testing::WithParamInterface<SetAsideCase> {};
+
+// Where the disk is full and hard links are refused, a launch sets the damaged file aside all the same, and a kill at
+// any step of that leaves the next launch to finish it: the good copy takes over, the damaged file and its log are kept
+// whole under one new name, and nothing is taken for a game thrown away.
+TEST_P(StorageSetAsideTest, AKillAtAnyStepOfSettingAsideOnAFullDiskWithoutLinksLosesNothing) {
+    const bool marked = GetParam().markedByTheLastRun;
+    const std::string log(9000, 'x');
+    int step = 1;
+    for (bool killed = true; killed; ++step) {
+        EmptyTheFolder();
+        Relaunch();
+        Preferences::SetInt("stage", 11);
+        engine.reset();
+        // Marked, the file is set aside unopened, so an older game that reads well stands for the damage.
+        const std::string damaged = marked ? *ReadFile(File("preferences.db")) : "not a database";
+        Relaunch();
+        Preferences::SetInt("stage", 12);
+        engine.reset();
+        std::ofstream(File("preferences.db")) << damaged;
+        if (marked) {
+            std::ofstream(File("preferences.db-wal")) << log;
+            std::ofstream{File("preferences.db.damaged")};
+        }
+        killed = KillAtStep(step, [&](const auto& watch) {
+            const NoHardLinks noLinks;
+            const FullDisk full(0);
+            watch();
+            Relaunch();
+        });
+        EXPECT_EQ(Preferences::GetInt("stage"), 12) << "step " << step;
+        EXPECT_EQ(ReadFile(File("preferences.damaged-1.db")), damaged) << "step " << step;
+        EXPECT_EQ(ReadFile(File("preferences.damaged-1.db-wal")), marked ? std::optional(log) : std::nullopt);
+        for (const char* absent : {"preferences.damaged-2.db", "preferences.backup.db.old", "preferences.db.damaged"}) {
+            EXPECT_FALSE(std::filesystem::exists(File(absent))) << absent << " at step " << step;
+        }
+        Logged(LogLevel::Failure, "is damaged");
+    }
+    EXPECT_GE(step, 5) << "the steps were not all watched";
+}
+
+INSTANTIATE_TEST_SUITE_P(, StorageSetAsideTest,
+                         testing::Values(SetAsideCase{"MarkedByTheLastRun", true},
+                                         SetAsideCase{"FoundAtLaunch", false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndRetried) {
     {

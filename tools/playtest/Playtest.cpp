@@ -26,6 +26,18 @@ void Echo(std::string_view level, std::string_view text) {
     std::fputs(fmt::format("{}: {}\n", level, text).c_str(), stderr);
 }
 
+// This run's, and the player's own, which a test run must not spoil either.
+KeptFiles FilesToKeep(const std::filesystem::path& dataFolder) {
+    KeptFiles kept{{dataFolder}, {}};
+    if (const auto settings = Folders::UserSettingsFile(); !settings.empty()) kept.others.push_back(settings);
+    try {
+        kept.dataFolders.push_back(Folders::UserData());
+    } catch (const FatalError&) {
+        // There is no home, and so no save of the player's.
+    }
+    return kept;
+}
+
 } // namespace
 
 Playtest::Playtest(CommandLine commandLine) : line(std::move(commandLine)) {
@@ -38,7 +50,7 @@ Playtest::Playtest(CommandLine commandLine) : line(std::move(commandLine)) {
     if (line.seed) options.seed = *line.seed;
     if (line.clock) options.unixSeconds = static_cast<double>(*line.clock);
     if (!line.record.empty()) {
-        recording = std::make_unique<Recording>(line.record, line.script);
+        recording = std::make_unique<Recording>(line.record, line.script, FilesToKeep(options.dataFolder));
         options.sound = SoundOutput::Recording;
     }
     Prepare();

@@ -1,5 +1,6 @@
 #include "playtest/Recording.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "engine/audio/Sounds.hpp"
 #include "engine/core/Errors.hpp"
+#include "engine/storage/DataFiles.hpp"
 
 namespace {
 
@@ -77,6 +79,40 @@ bool IsNamedAs(const std::filesystem::path& file, const std::filesystem::path& o
            IsSameRegularFile(named, otherNamed);
 }
 
+bool IsSameFolder(const std::filesystem::path& folder, const std::filesystem::path& other) {
+    struct stat named {};
+    struct stat otherNamed {};
+    return stat(folder.c_str(), &named) == 0 && stat(other.c_str(), &otherNamed) == 0 && S_ISDIR(named.st_mode) &&
+           named.st_dev == otherNamed.st_dev && named.st_ino == otherNamed.st_ino;
+}
+
+// Where opening `file` would write: the links at its end followed, as far as they lead.
+std::filesystem::path Destination(std::filesystem::path file) {
+    constexpr int MostLinks = 40; // as the kernel follows
+    std::error_code error;
+    for (int links = 0; links < MostLinks && std::filesystem::is_symlink(file, error); ++links) {
+        file = file.parent_path() / std::filesystem::read_symlink(file, error);
+    }
+    return file;
+}
+
+// A kept file is known by its name in its folder, also before it exists, and under any other name once it does.
+bool IsKept(const std::filesystem::path& file, const KeptFiles& kept) {
+    const std::filesystem::path destination = Destination(file);
+    const std::filesystem::path folder = destination.has_parent_path() ? destination.parent_path() : ".";
+    const std::string name = destination.filename().string();
+    for (const std::filesystem::path& dataFolder : kept.dataFolders) {
+        if (DataFiles::IsTheGames(name) && IsSameFolder(folder, dataFolder)) return true;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder, error)) {
+            if (DataFiles::IsTheGames(entry.path().filename().string()) && IsNamedAs(file, entry.path())) return true;
+        }
+    }
+    return std::ranges::any_of(kept.others, [&](const std::filesystem::path& other) {
+        return (name == other.filename() && IsSameFolder(folder, other.parent_path())) || IsNamedAs(file, other);
+    });
+}
+
 bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
     while (size > 0) {
         const ssize_t written = write(descriptor, bytes, size);
@@ -90,7 +126,8 @@ bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
 
 } // namespace
 
-Recording::Recording(std::filesystem::path path, const std::filesystem::path& script) : file(std::move(path)) {
+Recording::Recording(std::filesystem::path path, const std::filesystem::path& script, const KeptFiles& kept)
+    : file(std::move(path)) {
     const auto refuse = [this](const std::string& reason) {
         if (descriptor >= 0) close(descriptor);
         throw FatalError(fmt::format("cannot write the recording {}: {}", file.string(), reason));
@@ -104,6 +141,7 @@ Recording::Recording(std::filesystem::path path, const std::filesystem::path& sc
     if (IsOpenAs(file, STDOUT_FILENO)) refuse("the answers go to it");
     if (IsOpenAs(file, STDERR_FILENO)) refuse("the log goes to it");
     if (script.empty() ? IsOpenAs(file, STDIN_FILENO) : IsNamedAs(file, script)) refuse("the commands come from it");
+    if (IsKept(file, kept)) refuse("the game keeps it");
     descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) refuse(std::strerror(errno));
     if (lseek(descriptor, 0, SEEK_SET) != 0) refuse(Unrewindable);

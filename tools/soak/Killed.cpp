@@ -24,10 +24,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using WallClock = std::chrono::steady_clock;
-
-constexpr auto OldestAllowed = 2s;
-constexpr double SavedWithinSeconds = 1; // on the game's clock
+// On the game's clock, which a busy machine slows down along with the game and its writer.
+constexpr double OldestAllowedSeconds = 2;
+constexpr double SavedWithinSeconds = 1;
 
 struct Progress {
     std::int64_t gold = 0;
@@ -55,13 +54,14 @@ const char* Doing() {
 struct Diary {
     struct Entry {
         Progress progress;
-        WallClock::time_point since;
-        double gameSeconds;
+        double gameSeconds; // since when it was held
     };
 
     std::array<Entry, 20'000> entries;
     std::atomic<std::size_t> count = 0;
     std::atomic<const char*> doing = "";
+    // The game's clock at the latest frame.
+    std::atomic<double> gameSeconds = 0;
     // The latest entry that is known to have been saved.
     std::atomic<std::size_t> saved = 0;
     std::atomic<bool> diskFull = false;
@@ -69,20 +69,21 @@ struct Diary {
     void Write() {
         const Progress now = Progress::Live();
         if (count == 0 || entries[count - 1].progress != now) {
-            entries.at(count) = {now, WallClock::now(), Time::RealNow()};
+            entries.at(count) = {now, Time::RealNow()};
             ++count;
         }
         doing = Doing();
+        gameSeconds = Time::RealNow();
     }
 
     void NoteSavedUpTo(double gameSeconds) {
         while (saved + 1 < count && entries[saved + 1].gameSeconds <= gameSeconds) ++saved;
     }
 
-    bool HeldAtOrAfter(const Progress& progress, WallClock::time_point moment) const {
+    bool HeldAtOrAfter(const Progress& progress, double gameMoment) const {
         for (std::size_t i = count; i-- > 0;) {
             if (entries[i].progress == progress) return true;
-            if (entries[i].since <= moment) break;
+            if (entries[i].gameSeconds <= gameMoment) break;
         }
         return false;
     }
@@ -161,8 +162,18 @@ void CheckKilled(Round& round) {
         Require(waitpid(child, nullptr, WNOHANG) == 0, "the game ended by itself");
         std::this_thread::sleep_for(1ms);
     }
-    std::this_thread::sleep_for(round.dice.Range(0, 300'000) * 1us * (realTime ? 10 : 1) + (realTime ? 3s : 0s));
-    const WallClock::time_point killedAt = WallClock::now();
+    const int delay = round.dice.Range(0, 300'000);
+    if (realTime) {
+        // Counted on the game's clock, so that a busy machine does not kill the round before it has played that long.
+        const double killAt = diary->entries[0].gameSeconds + 3 + delay * 10e-6;
+        while (diary->gameSeconds < killAt) {
+            Require(waitpid(child, nullptr, WNOHANG) == 0, "the game ended by itself");
+            std::this_thread::sleep_for(1ms);
+        }
+    } else {
+        std::this_thread::sleep_for(delay * 1us);
+    }
+    const double killedAt = diary->gameSeconds;
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -171,8 +182,10 @@ void CheckKilled(Round& round) {
     Playtest game(round.Options());
     LaunchIntoBattle(game);
     Require(game.Errors() == 0, "the relaunch logged an error");
-    const WallClock::time_point savedAt = diary->entries[diary->saved].since;
-    const WallClock::time_point oldest = fate.diskFills ? savedAt : std::max(savedAt, killedAt - OldestAllowed);
+    // At full speed the game's clock runs far ahead of the disk, and the kill comes before the game has run two
+    // seconds by any clock, so only a round in real time is held to a time.
+    const double savedAt = diary->entries[diary->saved].gameSeconds;
+    const double oldest = realTime ? std::max(savedAt, killedAt - OldestAllowedSeconds) : savedAt;
     Require(
         diary->HeldAtOrAfter(Progress::Live(), oldest),
         fmt::format("the relaunch found a state that is too old or never was: {}", Json(Observe::State(game)).Dump()));

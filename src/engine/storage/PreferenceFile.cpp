@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/ProcessWide.hpp"
+#include "engine/storage/DataFiles.hpp"
 
 namespace fs = std::filesystem;
 
@@ -17,8 +19,28 @@ namespace {
 
 constexpr int BusyMilliseconds = 500;
 
+std::function<void()>& stepWatcher = ProcessWide<std::function<void()>>();
+
+void Stepped() {
+    if (stepWatcher) stepWatcher();
+}
+
 fs::path Beside(fs::path file, std::string_view suffix) {
     return file += suffix;
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    fs::rename(from, to);
+    Stepped();
+}
+
+void Remove(const fs::path& file) {
+    if (fs::remove(file)) Stepped();
+}
+
+void Make(const fs::path& file) {
+    if (!std::ofstream(file)) throw std::runtime_error("cannot write " + file.filename().string());
+    Stepped();
 }
 
 bool IsDiskTrouble(const SQLite::Exception& error) {
@@ -93,23 +115,25 @@ std::unique_ptr<SQLite::Database> Connect(const fs::path& file, bool sharedMemor
 } // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
-    : file(fs::absolute(folder / "preferences.db")),
-      backup(file.parent_path() / "preferences.backup.db"),
+    : file(fs::absolute(folder / DataFiles::Preferences)),
+      backup(file.parent_path() / DataFiles::PreferencesBackup),
       mark(Beside(file, ".damaged")) {
     try {
-        // A copy that outlived its file belongs to a game that the player has thrown away.
-        if (!fs::exists(file) && fs::exists(backup)) fs::rename(backup, Beside(backup, ".old"));
         CheckPermissions(file);
         // A damaged log is dropped without a word, and a damaged page may lie where no check reaches, so the file that
-        // the last run found damaged is not opened at all. A mark without a good copy is left by a kill between the
-        // two steps below, or by damage met before there was any copy: either way the file is all there is.
+        // the last run found damaged is not opened at all. The mark also stands while a file is set aside, and this
+        // finishes that wherever a kill stopped it. A mark without a good copy is left by a kill between the mark and
+        // the copy in `CopyValues` or after the copy took the file's place, or by damage met before there was any
+        // copy: either way the file is all there is.
         if (fs::exists(mark)) {
             if (fs::exists(backup)) {
                 LogFailure("{} is damaged (found so by the last run) and is set aside", file.string());
                 SetAside();
             }
-            fs::remove(mark);
+            Remove(mark);
         }
+        // A copy that outlived its file, with no mark, belongs to a game that the player has thrown away.
+        if (!fs::exists(file) && fs::exists(backup)) Rename(backup, Beside(backup, ".old"));
         // The file, then the good copy in its place, then a new one.
         if (!OpenOrSetAside(values) && !OpenOrSetAside(values)) Open(values);
     } catch (const std::exception& error) {
@@ -157,22 +181,22 @@ bool PreferenceFile::OpenOrSetAside(PreferenceMap& values) {
 }
 
 // Keeps the file under a new name and puts the good copy, if any, in its place. Only names change, so this needs no
-// room on the disk, and since the file's own name is never vacant in between, a kill or a power cut loses nothing.
+// room on the disk, nor a file system that links. The mark stands from before the first change to after the last, and
+// a launch that finds it does this again, picking up where it stopped: the damaged file is under its own name or the
+// new one, the good copy under its own or the file's, and a missing file is never taken for a game thrown away.
 void PreferenceFile::SetAside() {
+    if (!fs::exists(mark)) Make(mark);
+    // The first vacant number, which is the one a stopped attempt took: its log goes before the file.
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = file.parent_path() / fmt::format("preferences.damaged-{}.db", number);
+        aside = file.parent_path() / fmt::format("{}{}.db", DataFiles::SetAsideStem, number);
     }
-    std::error_code noLinks;
-    fs::create_hard_link(file, aside, noLinks);
-    if (noLinks) fs::copy_file(file, aside);
-    if (fs::exists(Beside(file, "-wal"))) fs::rename(Beside(file, "-wal"), Beside(aside, "-wal"));
-    fs::remove(Beside(file, "-shm"));
-    if (fs::exists(backup)) {
-        fs::rename(backup, file);
-    } else {
-        fs::remove(file);
-    }
+    // A log left under the file's name would be read into the good copy.
+    if (fs::exists(Beside(file, "-wal"))) Rename(Beside(file, "-wal"), Beside(aside, "-wal"));
+    Remove(Beside(file, "-shm"));
+    if (fs::exists(file)) Rename(file, aside);
+    if (fs::exists(backup)) Rename(backup, file);
+    Remove(mark);
 }
 
 bool PreferenceFile::Commit(const PreferenceChanges& changes) {
@@ -214,7 +238,7 @@ bool PreferenceFile::BackUp() {
 void PreferenceFile::CopyValues(const PreferenceMap& values) {
     // The mark comes first: a good copy newer than the file must never be found without it.
     if (!marked) {
-        if (!std::ofstream(mark)) throw std::runtime_error("cannot write " + mark.filename().string());
+        Make(mark);
         // The damaged log is kept as it was found rather than folded into the file.
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         marked = true;
@@ -238,9 +262,13 @@ void PreferenceFile::RenewCopy(const std::function<void(const fs::path&)>& write
     fs::remove(fresh, ignored);
     try {
         write(fresh);
-        fs::rename(fresh, backup);
+        Rename(fresh, backup);
     } catch (...) {
         fs::remove(fresh, ignored);
         throw;
     }
+}
+
+void PreferenceFile::WatchSteps(std::function<void()> watcher) {
+    stepWatcher = std::move(watcher);
 }

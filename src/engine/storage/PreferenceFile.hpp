@@ -33,6 +33,10 @@ public:
     // failure, and the old copy stays.
     void CopyValues(const PreferenceMap& values);
 
+    // For tests of what a kill leaves: `watcher` is called after each step that changes the folder's names, the mark
+    // or the good copy, on the thread that took it. The engine's shutdown clears it.
+    static void WatchSteps(std::function<void()> watcher);
+
 private:
     void Open(PreferenceMap& values);
     bool OpenOrSetAside(PreferenceMap& values);

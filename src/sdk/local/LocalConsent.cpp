@@ -14,7 +14,7 @@ const Setting<bool> ConsentRequired{"consent.required", true};
 } // namespace
 
 LocalConsent::LocalConsent(SceneObject& stage, Worker& worker)
-    : stage(stage), worker(worker), file(DataFile("consent.json")) {
+    : stage(stage), worker(worker), file(DataFile(DataFiles::Consent)) {
     const Json stored = Recall(file);
     const Json* accepted = stored.Find("accepted");
     // A choice that can no longer be read may have been a refusal.

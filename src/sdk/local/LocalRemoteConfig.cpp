@@ -71,8 +71,8 @@ std::optional<Values> Download(const std::string& url) {
 } // namespace
 
 LocalRemoteConfig::LocalRemoteConfig()
-    : file(DataFile("remote_config.json")),
-      drawnFile(DataFile("remote_segment.json")),
+    : file(DataFile(DataFiles::RemoteConfig)),
+      drawnFile(DataFile(DataFiles::RemoteSegment)),
       drawn(Flatten(Recall(drawnFile)).value_or(Values{})),
       active(Flatten(Recall(file)).value_or(Values{})) {
     if (IsOnAnotherMachine(Url.Get())) Device::RequireNetwork();

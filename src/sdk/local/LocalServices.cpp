@@ -38,8 +38,8 @@ struct Services {
     }
 
     Worker worker; // the "own thread" of the clients
-    EventLog analyticsLog{DataFile("analytics.jsonl")};
-    EventLog attributionLog{DataFile("attribution.jsonl")};
+    EventLog analyticsLog{DataFile(DataFiles::Analytics)};
+    EventLog attributionLog{DataFile(DataFiles::Attribution)};
     LocalAnalytics analytics{analyticsLog, worker};
     LocalAttribution attribution{attributionLog};
     LocalConsent consent;

@@ -5,6 +5,7 @@
 
 #include "engine/content/Json.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/storage/DataFiles.hpp"
 #include "sdk/local/ServiceFault.hpp"
 
 // What the local services have in common.
@@ -12,7 +13,7 @@ namespace LocalServices {
 // Whether an operation that a real service would need the network for goes through.
 bool GetsThrough(ServiceFault fault);
 
-// A file in the data folder; empty when the engine runs without one.
+// A file in the data folder, by one of the names in `DataFiles`; empty when the engine runs without one.
 std::filesystem::path DataFile(std::string_view name);
 // Null when the file is missing or damaged.
 Json Recall(const std::filesystem::path& file);
