@@ -1,14 +1,19 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <mutex>
 #include <random>
 #include <thread>
 
 #include "engine/audio/DeviceFade.hpp"
 #include "engine/audio/SoundClip.hpp"
+#include "engine/audio/SoundListener.hpp"
 #include "engine/audio/SoundSource.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/scene/Resources.hpp"
@@ -111,23 +116,44 @@ TEST_F(SoundDeviceTest, APauseFadesTheDeviceWithoutHoldingUpTheFrames) {
     EXPECT_GE(loud - silent, static_cast<std::ptrdiff_t>(10 * Millisecond)) << "the fade lasts";
 }
 
-// A device whose every call takes 100 ms, as a driver that stalls might. It keeps what it was last set to, which call
-// is under way, and whether two calls ever overlapped.
+// A device whose every call takes 100 ms, as a driver that stalls might, and whose clock keeps real time. It keeps
+// what it was last set to, which call is under way, and whether two calls ever overlapped. A call can be held once
+// begun, so that wishes are sure to come while it is under way, however late the test's thread is woken.
 class SlowDevice {
 public:
-    enum class Call { None, Volume, Pause, Resume, Latency };
+    enum class Call { None, Volume, Pause, Resume, Clock };
     static constexpr auto CallTime = std::chrono::milliseconds(100);
 
     DeviceFade::Device Functions() {
         return {
             .setListenerVolume = [this](float to) { Take(Call::Volume, [&] { volume = to; }); },
             .setPaused = [this](bool to) { Take(to ? Call::Pause : Call::Resume, [&] { paused = to; }); },
-            .latency =
+            .clock =
                 [this] {
-                    Take(Call::Latency, [] {});
-                    return std::chrono::nanoseconds(std::chrono::milliseconds(20));
+                    Take(Call::Clock, [] {});
+                    return DeviceFade::Clock{.mixed = Clock::now() - begun, .latency = std::chrono::milliseconds(20)};
                 },
+            .update = std::chrono::milliseconds(10),
         };
+    }
+
+    // The next call of that kind, once begun, waits for `Release`.
+    void Hold(Call call) {
+        const std::scoped_lock lock(holdMutex);
+        toHold = call;
+    }
+
+    bool AwaitHeld() {
+        std::unique_lock lock(holdMutex);
+        return holdChanged.wait_for(lock, std::chrono::seconds(30), [this] { return isHolding; });
+    }
+
+    void Release() {
+        {
+            const std::scoped_lock lock(holdMutex);
+            isHolding = false;
+        }
+        holdChanged.notify_all();
     }
 
     std::atomic<Call> underWay = Call::None;
@@ -140,11 +166,26 @@ private:
     template <class Effect>
     void Take(Call call, Effect effect) {
         if (underWay.exchange(call) != Call::None) overlapped = true;
+        {
+            std::unique_lock lock(holdMutex);
+            if (call == toHold) {
+                toHold = Call::None;
+                isHolding = true;
+                holdChanged.notify_all();
+                holdChanged.wait(lock, [this] { return !isHolding; });
+            }
+        }
         std::this_thread::sleep_for(CallTime);
         effect();
         ++calls;
         underWay = Call::None;
     }
+
+    const Clock::time_point begun = Clock::now();
+    std::mutex holdMutex;
+    std::condition_variable holdChanged;
+    Call toHold = Call::None;
+    bool isHolding = false;
 };
 
 bool Within(Clock::duration limit, const std::function<bool()>& done) {
@@ -155,12 +196,13 @@ bool Within(Clock::duration limit, const std::function<bool()>& done) {
     return done();
 }
 
-// The device comes to that state and stays in it, with no call under way: a fade at 100 ms a step takes about 2 s.
+// The device comes to that state and stays in it, with no call under way: a fade at 100 ms a step takes about 2 s,
+// and a device that never comes to it fails however long it is given.
 testing::AssertionResult EndsAt(SlowDevice& device, bool paused, float volume) {
     const auto isAt = [&] {
         return device.underWay == SlowDevice::Call::None && device.paused == paused && device.volume == volume;
     };
-    const bool came = Within(std::chrono::seconds(5), isAt);
+    const bool came = Within(std::chrono::seconds(30), isAt);
     const int calls = device.calls;
     std::this_thread::sleep_for(3 * SlowDevice::CallTime);
     if (came && isAt() && device.calls == calls) return testing::AssertionSuccess();
@@ -183,17 +225,21 @@ TEST(DeviceFadeTest, NoWishOfTheFramesWaitsForASlowDeviceAndTheLastOneWins) {
     const auto pause = [&](bool paused) { wish([&] { fade.SetPaused(paused); }); };
     const auto setVolume = [&](float volume) { wish([&] { fade.SetVolume(volume); }); };
 
+    device.Hold(Pause);
     pause(true);
-    ASSERT_TRUE(Within(std::chrono::seconds(5), [&] { return device.underWay == Pause; }));
+    ASSERT_TRUE(device.AwaitHeld());
     setVolume(0.5f);
     pause(false);
+    device.Release();
     EXPECT_TRUE(EndsAt(device, false, 0.5f)) << "a resume while the device pauses";
 
     pause(true);
     ASSERT_TRUE(EndsAt(device, true, 0));
+    device.Hold(Resume);
     pause(false);
-    ASSERT_TRUE(Within(std::chrono::seconds(1), [&] { return device.underWay == Resume; }));
+    ASSERT_TRUE(device.AwaitHeld());
     pause(true);
+    device.Release();
     EXPECT_TRUE(EndsAt(device, true, 0)) << "a pause while the device resumes";
 
     // Wishes a frame apart, or at any point of a fade or of a call.
@@ -213,8 +259,96 @@ TEST(DeviceFadeTest, NoWishOfTheFramesWaitsForASlowDeviceAndTheLastOneWins) {
         pause(endsPaused);
         EXPECT_TRUE(EndsAt(device, endsPaused, endsPaused ? 0 : volume));
     }
-    EXPECT_LT(slowest, std::chrono::milliseconds(2)) << "against the device's 100 ms a call";
+    // A wish that waited for the device would take a whole call.
+    EXPECT_LT(slowest, SlowDevice::CallTime / 2) << "against the device's 100 ms a call";
     EXPECT_FALSE(device.overlapped);
+}
+
+// A device that answers at once and counts its calls. Its clock keeps real time, or stands still at 0.
+class QuickDevice {
+public:
+    DeviceFade::Device Functions() {
+        return {
+            .setListenerVolume =
+                [this](float to) {
+                    ++calls;
+                    if (!(to >= 0 && to <= 1)) outOfRange = true;
+                    volume = to;
+                },
+            .setPaused =
+                [this](bool to) {
+                    ++calls;
+                    paused = to;
+                },
+            .clock =
+                [this] {
+                    ++clockReads;
+                    return DeviceFade::Clock{.mixed = clockRuns ? Clock::now() - begun : Clock::duration{}};
+                },
+            .update = std::chrono::milliseconds(1),
+        };
+    }
+
+    std::atomic<int> calls = 0;
+    std::atomic<float> volume = 1;
+    std::atomic<bool> paused = false;
+    std::atomic<bool> outOfRange = false;
+    std::atomic<bool> clockRuns = true;
+    std::atomic<int> clockReads = 0;
+
+private:
+    const Clock::time_point begun = Clock::now();
+};
+
+TEST(DeviceFadeTest, AnyVolumeSettlesAndTheListenerIsGivenOnlyZeroToOne) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float volume;
+        float heard;
+    } cases[]{{NAN, 0}, {Infinity, 1}, {-Infinity, 0}, {-1, 0}, {2, 1}};
+    for (const auto& [volume, heard] : cases) {
+        SCOPED_TRACE(testing::Message() << "a volume of " << volume);
+        QuickDevice device;
+        DeviceFade fade(device.Functions());
+        fade.SetVolume(0.5f);
+        fade.SetVolume(volume);
+        ASSERT_TRUE(Within(std::chrono::seconds(30), [&] { return device.volume == heard; }));
+        fade.SetPaused(true);
+        ASSERT_TRUE(Within(std::chrono::seconds(30), [&] { return device.paused.load(); }));
+        fade.SetPaused(false);
+        ASSERT_TRUE(Within(std::chrono::seconds(30), [&] { return !device.paused && device.volume == heard; }));
+        // A fade that never settles calls the device millions of times a second.
+        const int settled = device.calls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(device.calls, settled);
+        EXPECT_LE(settled, 40) << "two fades of 15 steps, a pause and a resume";
+        EXPECT_FALSE(device.outOfRange);
+
+        // What the frames hand the fade, whatever a preference read back.
+        SoundListener::SetVolume(volume);
+        EXPECT_EQ(SoundListener::Volume(), heard);
+        SoundListener::SetVolume(1);
+    }
+}
+
+TEST(DeviceFadeTest, APauseWaitsForTheDeviceToPlayTheSilenceButNotForEver) {
+    QuickDevice device;
+    device.clockRuns = false;
+    DeviceFade fade(device.Functions());
+    fade.SetPaused(true);
+    // It reads the clock once an update, a millisecond here, and pauses a device that stands still only after a second.
+    ASSERT_TRUE(Within(std::chrono::seconds(30), [&] { return device.clockReads >= 10; }));
+    EXPECT_EQ(device.volume, 0);
+    EXPECT_FALSE(device.paused) << "before the device has played the silence";
+    device.clockRuns = true;
+    EXPECT_TRUE(Within(std::chrono::seconds(30), [&] { return device.paused.load(); }));
+
+    QuickDevice stuck;
+    stuck.clockRuns = false;
+    DeviceFade stuckFade(stuck.Functions());
+    stuckFade.SetPaused(true);
+    EXPECT_TRUE(Within(std::chrono::seconds(30), [&] { return stuck.paused.load(); }))
+        << "a device whose clock stands still";
 }
 
 } // namespace

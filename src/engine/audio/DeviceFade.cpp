@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/audio/Sounds.hpp"
+#include "engine/core/Math.hpp"
 
 namespace {
 
 constexpr int Steps = 15;
 constexpr auto StepTime = std::chrono::duration<float>(Sounds::PauseFadeSeconds / Steps);
-// What a device has been given is waited for, up to this, before it is paused.
-constexpr std::chrono::nanoseconds MostLatency = std::chrono::milliseconds(50);
+// A device whose clock stands still, or runs far behind, is paused after this all the same.
+constexpr auto MostSilenceWait = std::chrono::seconds(1);
 
 } // namespace
 
@@ -19,8 +20,9 @@ DeviceFade::DeviceFade(Device device)
 void DeviceFade::SetVolume(float volume) {
     {
         const std::scoped_lock lock(mutex);
-        if (wanted.volume == volume) return;
-        wanted.volume = volume;
+        const float sound = Clamp01(volume);
+        if (wanted.volume == sound) return;
+        wanted.volume = sound;
     }
     changed.notify_all();
 }
@@ -61,15 +63,28 @@ void DeviceFade::Advance(Wish wish, const std::stop_token& stop) {
         return;
     }
     if (!wish.paused) return Hear(wish.volume);
-    // Faded out. A resume meanwhile fades in again.
-    const std::chrono::nanoseconds latency = std::min(device.latency(), MostLatency);
-    {
-        std::unique_lock lock(mutex);
-        if (changed.wait_for(lock, stop, latency, [this] { return !wanted.paused; })) return;
-    }
-    if (stop.stop_requested()) return;
+    if (!AwaitSilence(stop)) return;
     device.setPaused(true);
     isDevicePaused = true;
+}
+
+// The device's clock tells what it has played, which on a busy machine is less than the wall clock says. Read once the
+// volume is 0, what it has mixed is followed by an update that may have begun at the old volume, or glide from it, and
+// then by silence.
+bool DeviceFade::AwaitSilence(const std::stop_token& stop) {
+    const std::chrono::nanoseconds silentFrom = device.clock().mixed + 2 * device.update;
+    const std::chrono::nanoseconds poll =
+        std::max(device.update, std::chrono::nanoseconds(std::chrono::milliseconds(1)));
+    const auto end = std::chrono::steady_clock::now() + MostSilenceWait;
+    while (true) {
+        {
+            std::unique_lock lock(mutex);
+            if (changed.wait_for(lock, stop, poll, [this] { return !wanted.paused; })) return false;
+        }
+        if (stop.stop_requested()) return false;
+        const Clock clock = device.clock();
+        if (clock.mixed - clock.latency >= silentFrom || std::chrono::steady_clock::now() >= end) return true;
+    }
 }
 
 bool DeviceFade::IsAt(Wish wish) const {

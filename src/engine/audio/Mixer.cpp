@@ -83,16 +83,24 @@ ALCdevice* OpenDeviceQuietly() {
     return device;
 }
 
+// The length of the device's update. It tells how many it mixes a second, rounded down, so this is never too short.
+std::chrono::nanoseconds UpdateOf(ALCdevice* device) {
+    ALCint refresh = 0;
+    alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
+    return std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(refresh, 1);
+}
+
 DeviceFade::Device FadedDevice(ALCdevice* device) {
     return {
         .setListenerVolume = [](float volume) { alListenerf(AL_GAIN, volume); },
         .setPaused = [device](bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); },
-        .latency =
+        .clock =
             [device] {
-                ALCint64SOFT latency = 0;
-                alcGetInteger64vSOFT(device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
-                return std::chrono::nanoseconds(latency);
+                ALCint64SOFT clock[2]{};
+                alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, clock);
+                return DeviceFade::Clock{std::chrono::nanoseconds(clock[0]), std::chrono::nanoseconds(clock[1])};
             },
+        .update = UpdateOf(device),
     };
 }
 
@@ -245,7 +253,7 @@ void Mixer::Step(float seconds, float volume) {
     if (state->deviceFade) {
         state->deviceFade->SetVolume(volume);
     } else {
-        alListenerf(AL_GAIN, volume);
+        alListenerf(AL_GAIN, Clamp01(volume));
     }
     int beginnings = BeginningsPerStep;
     for (auto next = state->channels.begin(); next != state->channels.end();) {

@@ -66,8 +66,9 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// Always from 0 to 1: what is not a number is 0.
 inline float Clamp01(float value) {
-    return std::clamp(value, 0.f, 1.f);
+    return value >= 0 ? std::min(value, 1.f) : 0.f;
 }
 
 // To the nearest whole number, halves to the even one.
