@@ -111,8 +111,8 @@ PROGRAMS_OPTION = {
 FENCE = re.compile(r"^```(\w*)\n(.*?)^```[ \t]*$", re.MULTILINE | re.DOTALL)
 # A block indented by four spaces after a blank line, under a paragraph or heading rather than in a list, whose lines
 # are read as a shell block's. A list item's own indented lines are its text.
-INDENTED = re.compile(r"(?:\A|^(?![ \t]|[-*+] |\d+\. ).*\n)[ \t]*\n((?:(?: {4}|\t)[ \t]*\S.*\n|[ \t]*\n)*(?: {4}|\t).*$)",
-                      re.MULTILINE)
+INDENTED = re.compile(r"(?:\A|^(?![ \t]|[-*+] |\d+\. ).*\n)[ \t]*\n"
+                      r"((?:(?: {4}|\t)[ \t]*\S.*\n|[ \t]*\n)*(?: {4}|\t).*$)", re.MULTILINE)
 SPAN = re.compile(r"`([^`]+)`")
 ASSIGNMENT = re.compile(r"\w+=\S*")
 # A program of a build other than the one under test.
