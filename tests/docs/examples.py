@@ -3,9 +3,10 @@
 usage: examples.py SOURCE_FOLDER PROGRAMS_FOLDER PAGE [--list]
 
 Each fenced block marked `playtest` is a script for mergehold-playtest, run as the scenarios are; a block that holds a
-`launch` and is not marked so fails. Each command line, in a block marked `sh` or between backticks in the text, is
-either run (`RUN`) or left out with the reason (`LEFT_OUT`), and one that is neither fails: a command may write into the
-checkout, so none runs unseen. So does an entry that outlives its command line. `--list` only names them.
+`launch` and is not marked so fails. Each command line, in a block marked `sh`, in a block indented by four spaces or
+between backticks in the text, is either run (`RUN`) or left out with the reason (`LEFT_OUT`), and one that is neither
+fails: a command may write into the checkout, so none runs unseen. So does an entry that outlives its command line.
+`--list` only names them.
 
 The examples of a page run in page order, the blocks first, in a folder of their own with the built programs first on
 the PATH. A relative program is the checkout's, the tools are pointed at the programs under test, and what an example
@@ -18,6 +19,7 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import textwrap
 import time
 from pathlib import Path
 
@@ -29,6 +31,7 @@ RUN = {
                   "mergehold-bench --benchmark_filter=BusyFrame"],
     "docs/adding.md": ["mergehold-preview -o family.png Looks/Units/Unit2"],
     "docs/architecture.md": ["tools/check-layers"],
+    "docs/art.md": ["mergehold-preview -o sheet.png Looks/Units Models/World/Keep Sprites/UI/Coin"],
     "docs/balance.md": ["tools/balance --stages"],
     "docs/motion.md": [
         "tools/loudness --keep /tmp/loud",
@@ -106,6 +109,10 @@ PROGRAMS_OPTION = {
 }
 
 FENCE = re.compile(r"^```(\w*)\n(.*?)^```[ \t]*$", re.MULTILINE | re.DOTALL)
+# A block indented by four spaces after a blank line, under a paragraph or heading rather than in a list, whose lines
+# are read as a shell block's. A list item's own indented lines are its text.
+INDENTED = re.compile(r"(?:\A|^(?![ \t]|[-*+] |\d+\. ).*\n)[ \t]*\n"
+                      r"((?:(?: {4}|\t)[ \t]*\S.*\n|[ \t]*\n)*(?: {4}|\t).*$)", re.MULTILINE)
 SPAN = re.compile(r"`([^`]+)`")
 ASSIGNMENT = re.compile(r"\w+=\S*")
 # A program of a build other than the one under test.
@@ -114,8 +121,11 @@ BUILT = re.compile(r"build/\w+/bin/(.+)")
 
 def examples(text):
     """Yields (kind, example) in page order, the blocks first; kind is "playtest", "unmarked" or "sh"."""
-    for match in FENCE.finditer(text):
-        kind, body = match.groups()
+    # A fence keeps its lines, blank, so that what is indented inside it is not read again.
+    unfenced = FENCE.sub(lambda match: "\n" * match.group(0).count("\n"), text)
+    blocks = [(match.start(), *match.groups()) for match in FENCE.finditer(text)]
+    blocks += [(match.start(1), "sh", textwrap.dedent(match.group(1))) for match in INDENTED.finditer(unfenced)]
+    for _, kind, body in sorted(blocks):
         if kind == "playtest":
             yield kind, body
         elif re.search(r"^launch$", body, re.MULTILINE):
@@ -123,7 +133,9 @@ def examples(text):
         elif kind == "sh":
             for line in command_lines(body):
                 yield kind, line
-    for match in SPAN.finditer(FENCE.sub("\n", text)):
+    # The line before an indented block is the paragraph's, and stays.
+    plain = INDENTED.sub(lambda match: match.group(0)[:match.start(1) - match.start()], unfenced)
+    for match in SPAN.finditer(plain):
         yield "sh", " ".join(match.group(1).split())
 
 
